@@ -1,0 +1,1 @@
+// Scenes drawn by more than one page live in this library.

@@ -1,0 +1,15 @@
+#pragma once
+// Reading a typed answer. The grammar is strict and does not depend on the
+// locale: optional leading blanks, an optional sign, digits with an optional
+// decimal point, an optional exponent, and nothing left over. Anything that
+// is not a finite number is not an answer.
+#include <QString>
+#include <optional>
+
+namespace qv {
+
+std::optional<double> parseNumber(const QString& text);
+// A whole number (no point, no exponent) that fits an int.
+std::optional<int> parseWholeNumber(const QString& text);
+
+}  // namespace qv

@@ -1,0 +1,59 @@
+#include "frame/problem.h"
+
+#include <cmath>
+
+#include "frame/answer.h"
+
+namespace qv {
+
+double Problem::divisor() const { return std::abs(correctAnswer()); }
+
+bool withinTolerance(double answer, double correct, double divisor, double tolerancePercent) {
+    // Never divide by zero or by a negative quantity: without a positive divisor only the exact value is right.
+    if (!(divisor > 0)) return answer == correct;
+    return std::abs(answer - correct) * 100.0 / divisor <= tolerancePercent;
+}
+
+bool Problem::isCorrect(double answer) const {
+    const double c = correctAnswer();
+    if (check().kind == AnswerCheck::Kind::Choice) return answer == c;
+    if (comparesAbsolute()) return withinTolerance(std::abs(answer), std::abs(c), divisor(), tolerancePercent());
+    return withinTolerance(answer, c, divisor(), tolerancePercent());
+}
+
+QStringList Problem::response() const {
+    QStringList lines{correctAnswerLine(), QStringLiteral("  ")};
+    lines += explanation();
+    return lines;
+}
+
+std::optional<Reading> readAnswer(const QString& text, const AnswerCheck& check) {
+    using Kind = AnswerCheck::Kind;
+    if (text.isEmpty()) return std::nullopt;
+    const QString notANumber = check.notANumberMessage.value_or(check.message);
+    if (check.kind == Kind::Choice) {
+        const auto n = parseWholeNumber(text);
+        if (!n || *n < 1 || *n > check.choices) return Reading{std::nullopt, check.message};
+        return Reading{double(*n), {}};
+    }
+    const auto x = parseNumber(text);
+    if (!x) return Reading{std::nullopt, notANumber};
+    switch (check.kind) {
+    case Kind::Positive:
+        if (*x <= 0) return Reading{std::nullopt, check.message};
+        break;
+    case Kind::NonNegative:
+        if (*x < 0) return Reading{std::nullopt, check.message};
+        break;
+    case Kind::Percentage:
+        if (*x <= 0) return Reading{std::nullopt, check.message};
+        if (*x <= 1) return Reading{std::nullopt, check.percentageMessage};
+        break;
+    case Kind::AnyNumber:
+    case Kind::Choice:
+        break;
+    }
+    return Reading{x, {}};
+}
+
+}  // namespace qv

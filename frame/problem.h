@@ -1,0 +1,117 @@
+#pragma once
+// What one problem page contributes: its data, question, judgement, response,
+// figure and animation. Everything else a page does is the frame's.
+//
+// A Problem is a plain model: it can be created, drawn and judged without any
+// window, so its numbers are tested as pure functions of the drawn data.
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "toolkit/layout.h"
+#include "toolkit/random.h"
+
+class QWidget;
+
+namespace qv {
+
+class Canvas;
+
+// How a typed number is accepted before it is judged.
+struct AnswerCheck {
+    enum class Kind { Positive, NonNegative, AnyNumber, Choice, Percentage };
+    Kind kind = Kind::Positive;
+    // Shown for text that is not a number, and for numbers out of range.
+    QString message = QStringLiteral("Please enter a positive number.");
+    // Where a page answers text that is not a number differently.
+    std::optional<QString> notANumberMessage;
+    // Percentage: shown for 0 < x <= 1.
+    QString percentageMessage;
+    // Choice: the options are 1 .. choices.
+    int choices = 0;
+
+    static AnswerCheck positive(QString message = QStringLiteral("Please enter a positive number.")) {
+        return {Kind::Positive, std::move(message), std::nullopt, {}, 0};
+    }
+    static AnswerCheck percentage(QString percentageMessage,
+                                  QString message = QStringLiteral("Please enter a positive number.")) {
+        return {Kind::Percentage, std::move(message), std::nullopt, std::move(percentageMessage), 0};
+    }
+};
+
+// Either a judgement or the error to show instead.
+struct Reading {
+    std::optional<double> value;
+    QString error;
+};
+
+// The page-side services a problem may use from its hooks.
+class PageHost {
+public:
+    virtual ~PageHost() = default;
+    virtual const LayoutMetrics& metrics() const = 0;
+    virtual QWidget* pageWidget() = 0;
+    virtual void redrawFigure() = 0;
+    virtual void setTimerInterval(int ms) = 0;
+    virtual void setTimerEnabled(bool on) = 0;
+};
+
+class Problem {
+public:
+    enum class Figure { None, Direct, OffScreen };
+
+    virtual ~Problem() = default;
+
+    // --- data, drawn once at creation in the order the problem lists them
+    virtual void drawData(Rng& rng) = 0;
+
+    // --- question and judgement
+    virtual QStringList question() const = 0;
+    virtual AnswerCheck check() const { return AnswerCheck::positive(); }
+    virtual double correctAnswer() const = 0;
+    virtual double tolerancePercent() const { return 5.0; }
+    // The positive quantity the relative error is taken of.
+    virtual double divisor() const;
+    // Compare absolute values: a typed sign is ignored.
+    virtual bool comparesAbsolute() const { return false; }
+    virtual bool isCorrect(double answer) const;
+
+    virtual QString rightVerdict() const { return QStringLiteral("Your answer is correct."); }
+    virtual QString wrongVerdict() const { return QStringLiteral("Your answer is not correct."); }
+    // The correct-answer line and the explanation; the frame puts "  " between them.
+    virtual QString correctAnswerLine() const = 0;
+    virtual QStringList explanation() const = 0;
+    virtual QStringList response() const;
+
+    // --- layout: taller question boxes and other response heights
+    virtual int questionBoxHeight(const LayoutMetrics& m) const { return m.FigureHeight; }
+    // -1: down to the lower edge of the menu's tenth row.
+    virtual int responseHeight(const LayoutMetrics&, int /*responseTop*/) const { return -1; }
+
+    // --- figure, in figure coordinates (W x H unless figureSize says otherwise)
+    virtual Figure figureKind() const { return Figure::None; }
+    virtual QSize figureSize(const LayoutMetrics& m) const { return {m.FigureWidth, m.FigureHeight}; }
+    virtual void drawScene(Canvas&, const LayoutMetrics&) const {}
+
+    // --- animation: 0 means the page has no timer
+    virtual int timerInterval() const { return 0; }
+    // Entering the answer box restarts the animation.
+    virtual void restartAnimation() {}
+    // One tick; true when the figure must be drawn again.
+    virtual bool tick() { return false; }
+
+    // --- hooks for the pages that need more; all do nothing by default
+    virtual void attach(PageHost&) {}                 // extra controls, once, after the layout
+    virtual void activated(PageHost&) {}              // each time the page is shown
+    virtual void entered(PageHost&) {}                // after the question is written
+    virtual void explainWrong(Canvas&, const LayoutMetrics&) {}  // painted once on a wrong answer
+};
+
+// The judgement of an accepted answer against the problem's correct answer.
+bool withinTolerance(double answer, double correct, double divisor, double tolerancePercent);
+
+// The frame's reading of a typed text under a check: a value to judge, an error to show, or nothing (empty text).
+std::optional<Reading> readAnswer(const QString& text, const AnswerCheck& check);
+
+}  // namespace qv

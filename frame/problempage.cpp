@@ -1,0 +1,200 @@
+#include "frame/problempage.h"
+
+#include "toolkit/messageboxes.h"
+#include "toolkit/timer.h"
+
+namespace qv {
+
+ProblemPage::ProblemPage(const QString& pageClass, int number, std::unique_ptr<Problem> problem,
+                         const LayoutMetrics& metrics, const QString& titlePrefix, ResultSink& menu)
+    : Form(pageClass, QStringLiteral("Problem %1").arg(number), clBtnFace),
+      metrics_(metrics),
+      number_(number),
+      problem_(std::move(problem)),
+      menu_(menu),
+      rng_(pageClass.toStdString()) {
+    PanelVraag = new Panel(this, QStringLiteral("PanelVraag"), clAqua);
+    PanelVraag->setCaption(titlePrefix + QStringLiteral("- Problem %1").arg(number));
+    ReturnSpeed = new SpeedButton(PanelVraag, QStringLiteral("ReturnSpeed"), QStringLiteral("return"),
+                                  QStringLiteral("Terug naar Menu "));
+    MemoVraag = new Memo(this, QStringLiteral("MemoVraag"));
+    LabelAnswer = new Label(this, QStringLiteral("LabelAnswer"), QStringLiteral("Your answer :"));
+    QFont promptFont = LabelAnswer->font();
+    promptFont.setPixelSize(12);
+    LabelAnswer->setFont(promptFont);
+    EditVraag = new Edit(this, QStringLiteral("EditVraag"));
+    EditVraag->setAccessibleName(QStringLiteral("Answer"));
+    ResponsPanel = new Panel(this, QStringLiteral("ResponsPanel"), clBtnFace);
+    ResponsPanel->setLowered(true);
+    ResponsPanel->setAccessibleName(QStringLiteral("Verdict"));
+    ResponsVraag = new Label(ResponsPanel, QStringLiteral("ResponsVraag"));
+    MemoRespons = new Memo(this, QStringLiteral("MemoRespons"));
+    MemoRespons->setColor(clAqua);
+    MemoRespons->setAccessibleName(QStringLiteral("Correct answer and explanation"));
+    ReturnButton = new Button(this, QStringLiteral("ReturnButton"), QStringLiteral("Menu"), QStringLiteral("return"));
+    MemoVraag->setAccessibleName(QStringLiteral("Question"));
+
+    connect(ReturnSpeed, &QToolButton::clicked, this, &ProblemPage::ReturnButtonClick);
+    connect(ReturnButton, &QPushButton::clicked, this, &ProblemPage::ReturnButtonClick);
+    connect(EditVraag, &Edit::enterPressed, this, &ProblemPage::EditVraagExit);
+
+    layOut();
+    ResponsPanel->hide();
+    MemoRespons->hide();
+    setTabOrder(EditVraag, ReturnButton);
+
+    rng_.randomize();
+    problem_->drawData(rng_);
+
+    if (problem_->timerInterval() > 0)
+        timer = new Timer(this, QStringLiteral("Timer"), [this] { TimerTimer(); }, problem_->timerInterval());
+    problem_->attach(*this);
+}
+
+ProblemPage::~ProblemPage() = default;
+
+void ProblemPage::layOut() {
+    const LayoutMetrics& m = metrics_;
+    const int L = m.FormWidth - (m.FigureWidth + 2 * m.FigureLeft);
+    const int r = m.FigureTop / 2, s = r / 2;
+    PanelVraag->setGeometry(0, 0, width(), m.PanelHeight);
+    ReturnButton->setGeometry(m.Margin, height() - 3 * m.ButtonHeight, m.ButtonWidth, m.ButtonHeight);
+    ReturnSpeed->setGeometry(PanelVraag->width() - m.SpeedWidth - m.Margin, m.SpeedTop, m.SpeedWidth, m.SpeedHeight);
+    const int questionHeight = problem_->questionBoxHeight(m);
+    MemoVraag->setGeometry(L, m.FigureTop, m.FigureWidth, questionHeight);
+    const int y1 = m.FigureTop + questionHeight + s;
+    LabelAnswer->move(L, y1);
+    EditVraag->setGeometry(L, y1 + r, m.FigureWidth, 21);
+    const int y2 = y1 + 2 * r;
+    ResponsPanel->setGeometry(L, y2, m.FigureWidth, 21);
+    ResponsVraag->move(4, 4);
+    const int responseTop = y2 + r;
+    int responseHeight = problem_->responseHeight(m, responseTop);
+    if (responseHeight < 0) responseHeight = m.LastRowTop + m.ButtonHeight - responseTop;
+    MemoRespons->setGeometry(L, responseTop, m.FigureWidth, responseHeight);
+}
+
+void ProblemPage::EditVraagEnter() {
+    if (timer) {
+        problem_->restartAnimation();
+        timer->setInterval(problem_->timerInterval());
+    }
+    MemoVraag->clearLines();
+    for (const QString& line : problem_->question()) MemoVraag->addLine(line);
+    MemoVraag->moveCursor(QTextCursor::Start);
+    LabelAnswer->setCaption(QStringLiteral("Please enter your answer."));
+    problem_->entered(*this);
+}
+
+void ProblemPage::EditVraagExit() {
+    // The check shows a box and moves the focus; it must not run again from inside itself.
+    if (answered_ || checking_) return;
+    checking_ = true;
+    const auto reading = readAnswer(EditVraag->text(), problem_->check());
+    if (reading && !reading->value) {
+        EditVraag->clear();
+        setActiveControlQuietly(EditVraag);
+        showError(this, reading->error);
+    } else if (reading) {
+        judge(*reading->value);
+    }
+    checking_ = false;
+}
+
+void ProblemPage::judge(double answer) {
+    const bool correct = problem_->isCorrect(answer);
+    answered_ = true;
+    ResponsPanel->setColor(correct ? clLime : clRed);
+    ResponsVraag->setCaption(correct ? problem_->rightVerdict() : problem_->wrongVerdict());
+    ResponsPanel->setAccessibleName(ResponsVraag->text());
+    ResponsPanel->show();
+    if (!correct) {
+        MemoRespons->clearLines();
+        for (const QString& line : problem_->response()) MemoRespons->addLine(line);
+        MemoRespons->moveCursor(QTextCursor::Start);
+        MemoRespons->show();
+        if (problem_->figureKind() != Problem::Figure::None) {
+            Canvas canvas(surface());
+            canvas.setOrigin(metrics_.FigureLeft, metrics_.FigureTop);
+            problem_->explainWrong(canvas, metrics_);
+            refresh();
+        }
+    }
+    menu_.problemJudged(number_, correct);
+    setActiveControlQuietly(ReturnButton);
+    EditVraag->setEnabled(false);
+    ReturnButton->setFocus(Qt::OtherFocusReason);
+}
+
+void ProblemPage::ReturnButtonClick() {
+    // Taking the focus out of the answer box judges an answer typed but not yet judged.
+    setActiveControl(MemoVraag);
+    setActiveControlQuietly(MemoVraag);
+    hide();
+    if (Form* menu = menu_.menuForm()) menu->open(menu->activeControl());
+}
+
+void ProblemPage::controlEnter(QWidget* control) {
+    if (control == EditVraag) EditVraagEnter();
+}
+
+void ProblemPage::controlExit(QWidget* control) {
+    if (control == EditVraag) EditVraagExit();
+}
+
+void ProblemPage::formActivate() { problem_->activated(*this); }
+
+void ProblemPage::formPaint() { DrawFigure(); }
+
+void ProblemPage::DrawFigure() {
+    const LayoutMetrics& m = metrics_;
+    switch (problem_->figureKind()) {
+    case Problem::Figure::None:
+        return;
+    case Problem::Figure::Direct: {
+        Canvas canvas(surface());
+        const int L = m.FigureLeft, T = m.FigureTop, W = m.FigureWidth, H = m.FigureHeight;
+        canvas.setPen(clBlack);
+        canvas.moveTo(L, T);
+        canvas.lineTo(L + W, T);
+        canvas.lineTo(L + W, T + H);
+        canvas.lineTo(L, T + H);
+        canvas.lineTo(L, T);
+        canvas.setBrush(clWhite);
+        canvas.fillRect(L + 1, T + 1, L + W, T + H);
+        canvas.setOrigin(L, T);
+        problem_->drawScene(canvas, m);
+        break;
+    }
+    case Problem::Figure::OffScreen: {
+        const QSize size = problem_->figureSize(m);
+        FigureBitmap_.setSize(size.width(), size.height(), surface().devicePixelRatio());
+        {
+            Canvas canvas(FigureBitmap_.image());
+            canvas.setPen(clBlack);
+            canvas.setBrush(clWhite);
+            canvas.rectangle(0, 0, size.width(), size.height());
+            problem_->drawScene(canvas, m);
+        }
+        Canvas page(surface());
+        page.draw(m.FigureLeft, m.FigureTop, FigureBitmap_.image());
+        break;
+    }
+    }
+    refresh();
+}
+
+void ProblemPage::TimerTimer() {
+    // A hidden page keeps its animation state; its pixels are drawn when it is shown again.
+    if (problem_->tick() && isVisible()) DrawFigure();
+}
+
+void ProblemPage::setTimerInterval(int ms) {
+    if (timer) timer->setInterval(ms);
+}
+
+void ProblemPage::setTimerEnabled(bool on) {
+    if (timer) timer->setEnabled(on);
+}
+
+}  // namespace qv

@@ -1,0 +1,82 @@
+#pragma once
+// The page every problem is posed on. It carries out the whole protocol (layout,
+// question on entering the answer box, reading and judging the answer, verdict,
+// result mark, return) and asks its Problem only for what is the problem's own.
+#include <memory>
+
+#include "frame/problem.h"
+#include "toolkit/canvas.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+
+namespace qv {
+
+class Timer;
+
+// What a page reports to the menu that opened it.
+class ResultSink {
+public:
+    virtual ~ResultSink() = default;
+    virtual void problemJudged(int number, bool correct) = 0;
+    virtual Form* menuForm() = 0;
+};
+
+class ProblemPage : public Form, private PageHost {
+    Q_OBJECT
+public:
+    ProblemPage(const QString& pageClass, int number, std::unique_ptr<Problem> problem,
+                const LayoutMetrics& metrics, const QString& titlePrefix, ResultSink& menu);
+    ~ProblemPage() override;
+
+    int number() const { return number_; }
+    Problem& problem() { return *problem_; }
+    bool answered() const { return answered_; }
+    QWidget* openingControl() override { return EditVraag; }
+
+    // The answer check, as leaving the answer box or pressing Enter runs it.
+    void EditVraagExit();
+    void EditVraagEnter();
+    void ReturnButtonClick();
+    void TimerTimer();
+    // Draws the figure now, as a repaint would.
+    void DrawFigure();
+
+    Panel* PanelVraag;
+    SpeedButton* ReturnSpeed;
+    Memo* MemoVraag;
+    Label* LabelAnswer;
+    Edit* EditVraag;
+    Panel* ResponsPanel;
+    Label* ResponsVraag;
+    Memo* MemoRespons;
+    Button* ReturnButton;
+    Timer* timer = nullptr;
+
+protected:
+    void formPaint() override;
+    void formActivate() override;
+    void controlEnter(QWidget* control) override;
+    void controlExit(QWidget* control) override;
+
+private:
+    // PageHost
+    const LayoutMetrics& metrics() const override { return metrics_; }
+    QWidget* pageWidget() override { return this; }
+    void redrawFigure() override { DrawFigure(); }
+    void setTimerInterval(int ms) override;
+    void setTimerEnabled(bool on) override;
+
+    void layOut();
+    void judge(double answer);
+
+    LayoutMetrics metrics_;
+    int number_;
+    std::unique_ptr<Problem> problem_;
+    ResultSink& menu_;
+    Rng rng_;
+    FigureBitmap FigureBitmap_;
+    bool answered_ = false;
+    bool checking_ = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,1 @@
+// The lesson menu of the summary program.

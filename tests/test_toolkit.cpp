@@ -1,0 +1,256 @@
+// The toolkit layer: pixel rules of the canvas, the arrow, number notation, the random streams and the Greek map.
+#include <QApplication>
+#include <QTest>
+#include <set>
+
+#include "toolkit/canvas.h"
+#include "toolkit/fonts.h"
+#include "toolkit/notation.h"
+#include "toolkit/random.h"
+
+using namespace qv;
+
+class ToolkitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void rectangleCoversUpToButNotIncludingFarCorner_data();
+    void rectangleCoversUpToButNotIncludingFarCorner();
+    void lineLeavesEndPixelUnpainted();
+    void dottedPenLeavesGaps();
+    void fillRectHasNoOutline();
+    void textOutPaintsBackgroundUnlessBrushIsClear();
+    void arrowHead();
+    void arrowWithoutHeadAtLengthFive();
+    void notation_data();
+    void notation();
+    void roundsHalvesToEven_data();
+    void roundsHalvesToEven();
+    void randomStaysInRangeAndCoversIt();
+    void testSeedMakesStreamsReproduciblePerKey();
+    void unseededStreamsDifferEvenWhenCreatedTogether();
+    void symbolLettersBecomeGreek_data();
+    void symbolLettersBecomeGreek();
+};
+
+void ToolkitTest::rectangleCoversUpToButNotIncludingFarCorner_data() {
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::newRow("figure area") << 332 << 209;
+    QTest::newRow("tall") << 20 << 216;
+    QTest::newRow("tiny") << 3 << 3;
+}
+
+void ToolkitTest::rectangleCoversUpToButNotIncludingFarCorner() {
+    QFETCH(int, w);
+    QFETCH(int, h);
+    QImage img = makeImage(w + 2, h + 2, 1.0, clAqua);
+    {
+        Canvas c(img);
+        c.setPen(clBlack);
+        c.setBrush(clYellow);
+        c.rectangle(0, 0, w, h);
+    }
+    for (int x = 0; x < w; ++x) {
+        QCOMPARE(img.pixel(x, 0), clBlack);
+        QCOMPARE(img.pixel(x, h - 1), clBlack);
+        QCOMPARE(img.pixel(x, h), clAqua);
+    }
+    for (int y = 0; y < h; ++y) {
+        QCOMPARE(img.pixel(0, y), clBlack);
+        QCOMPARE(img.pixel(w - 1, y), clBlack);
+        QCOMPARE(img.pixel(w, y), clAqua);
+    }
+    if (w > 2 && h > 2) QCOMPARE(img.pixel(1, 1), clYellow);
+}
+
+void ToolkitTest::lineLeavesEndPixelUnpainted() {
+    QImage img = makeImage(20, 20);
+    {
+        Canvas c(img);
+        c.setPen(clRed);
+        c.moveTo(2, 5);
+        c.lineTo(12, 5);   // horizontal
+        c.moveTo(3, 8);
+        c.lineTo(9, 14);   // diagonal
+    }
+    QCOMPARE(img.pixel(2, 5), clRed);
+    QCOMPARE(img.pixel(11, 5), clRed);
+    QCOMPARE(img.pixel(12, 5), clWhite);
+    QCOMPARE(img.pixel(3, 8), clRed);
+    QCOMPARE(img.pixel(8, 13), clRed);
+    QCOMPARE(img.pixel(9, 14), clWhite);
+}
+
+void ToolkitTest::dottedPenLeavesGaps() {
+    QImage img = makeImage(40, 3);
+    {
+        Canvas c(img);
+        c.setPen(clBlack, 1, PenStyle::Dot);
+        c.line(0, 1, 36, 1);
+    }
+    int painted = 0;
+    for (int x = 0; x < 36; ++x) painted += img.pixel(x, 1) == clBlack;
+    QVERIFY(painted > 0);
+    QVERIFY(painted < 36);
+    QCOMPARE(img.pixel(0, 1), clBlack);
+}
+
+void ToolkitTest::fillRectHasNoOutline() {
+    QImage img = makeImage(10, 10);
+    {
+        Canvas c(img);
+        c.setPen(clBlack);
+        c.setBrush(clBlue);
+        c.fillRect(2, 2, 6, 6);
+    }
+    QCOMPARE(img.pixel(2, 2), clBlue);
+    QCOMPARE(img.pixel(5, 5), clBlue);
+    QCOMPARE(img.pixel(6, 6), clWhite);
+}
+
+void ToolkitTest::textOutPaintsBackgroundUnlessBrushIsClear() {
+    QImage img = makeImage(60, 40);
+    {
+        Canvas c(img);
+        c.setBrush(clAqua);
+        c.textOut(1, 1, QStringLiteral("i"));
+        c.setBrush(clAqua, BrushStyle::Clear);
+        c.textOut(1, 20, QStringLiteral("i"));
+    }
+    int aqua = 0;
+    for (int y = 20; y < 40; ++y)
+        for (int x = 0; x < 60; ++x) aqua += img.pixel(x, y) == clAqua;
+    QCOMPARE(aqua, 0);
+    QCOMPARE(img.pixel(1, 1), clAqua);
+}
+
+void ToolkitTest::arrowHead() {
+    // From (10,10) to (40,50): L = 50, base at (37,46), head ends at (37+1.6, 46-1.2) and (37-1.6, 46+1.2).
+    QImage img = makeImage(60, 60);
+    {
+        Canvas c(img);
+        DrawArrow(c, 10, 10, 40, 50);
+    }
+    QCOMPARE(img.pixel(10, 10), clBlack);
+    QCOMPARE(img.pixel(40, 50), clBlack);  // painted by the head strokes, which start at the tip
+    QCOMPARE(img.pixel(39, 45), clWhite);  // round(38.6), round(44.8): the end pixel of a stroke stays white
+    QCOMPARE(img.pixel(35, 47), clWhite);  // round(35.4), round(47.2)
+    QCOMPARE(img.pixel(39, 48), clBlack);  // on the way from the tip to (39,45)
+    QCOMPARE(img.pixel(37, 48), clBlack);  // on the way from the tip to (35,47)
+}
+
+void ToolkitTest::arrowWithoutHeadAtLengthFive() {
+    QImage img = makeImage(20, 20);
+    {
+        Canvas c(img);
+        DrawArrow(c, 5, 5, 8, 9);  // length exactly 5
+    }
+    int black = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) black += img.pixel(x, y) == clBlack;
+    QCOMPARE(black, 4);  // the bare line without its end pixel
+    QCOMPARE(img.pixel(8, 9), clWhite);
+}
+
+void ToolkitTest::notation_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("d");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("padded") << 5.5 << 5 << 2 << " 5.50";
+    QTest::newRow("exact width") << 38.5 << 5 << 2 << "38.50";
+    QTest::newRow("longer written in full") << 1234.567 << 5 << 2 << "1234.57";
+    QTest::newRow("negative") << -3.25 << 6 << 1 << "  -3.2";
+    QTest::newRow("negative rounding to zero") << -0.001 << 5 << 2 << " 0.00";
+    QTest::newRow("no decimals") << 2650.0 << 4 << 0 << "2650";
+    QTest::newRow("one decimal") << 21.46 << 6 << 2 << " 21.46";
+}
+
+void ToolkitTest::notation() {
+    QFETCH(double, x);
+    QFETCH(int, w);
+    QFETCH(int, d);
+    QFETCH(QString, text);
+    QCOMPARE(fmt(x, w, d), text);
+    QCOMPARE(fmt(7, 3), QStringLiteral("  7"));
+    QCOMPARE(fmt(-12, 2), QStringLiteral("-12"));
+    QCOMPARE(fmt(12345, 3), QStringLiteral("12345"));
+}
+
+void ToolkitTest::roundsHalvesToEven_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<long long>("rounded");
+    QTest::newRow("104.5") << 104.5 << 104LL;
+    QTest::newRow("105.5") << 105.5 << 106LL;
+    QTest::newRow("-2.5") << -2.5 << -2LL;
+    QTest::newRow("361.9") << 361.9 << 362LL;
+    QTest::newRow("258.18") << 568 / 2.2 << 258LL;
+    QTest::newRow("0.4999") << 0.4999 << 0LL;
+}
+
+void ToolkitTest::roundsHalvesToEven() {
+    QFETCH(double, x);
+    QFETCH(long long, rounded);
+    QCOMPARE(roundEven(x), rounded);
+    QCOMPARE(idiv(-7, 2), -3);
+    QCOMPARE(idiv(568, 32), 17);
+}
+
+void ToolkitTest::randomStaysInRangeAndCoversIt() {
+    Rng rng("range");
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const int v = rng.random(7);
+        QVERIFY(v >= 0 && v < 7);
+        seen.insert(v);
+    }
+    QCOMPARE(int(seen.size()), 7);
+    QCOMPARE(rng.random(1), 0);
+    QCOMPARE(rng.random(0), 0);
+}
+
+void ToolkitTest::testSeedMakesStreamsReproduciblePerKey() {
+    Rng::setTestSeed(42);
+    Rng a("TFP11"), b("TFP11"), other("TFP12");
+    QList<int> first, second, third;
+    for (int i = 0; i < 20; ++i) first << a.random(1000), second << b.random(1000), third << other.random(1000);
+    QCOMPARE(first, second);
+    QVERIFY(first != third);
+    // A second Randomize of the same page starts another stream, the same in every run.
+    a.randomize();
+    b.randomize();
+    QCOMPARE(a.random(1 << 30), b.random(1 << 30));
+    Rng::setTestSeed(std::nullopt);
+}
+
+void ToolkitTest::unseededStreamsDifferEvenWhenCreatedTogether() {
+    Rng a("same"), b("same");
+    QList<int> x, y;
+    for (int i = 0; i < 10; ++i) x << a.random(1 << 30), y << b.random(1 << 30);
+    QVERIFY(x != y);
+}
+
+void ToolkitTest::symbolLettersBecomeGreek_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("stress") << "s" << QStringLiteral("σ");
+    QTest::newRow("shear") << "t" << QStringLiteral("τ");
+    QTest::newRow("weight") << "g" << QStringLiteral("γ");
+    QTest::newRow("friction") << "f" << QStringLiteral("φ");
+    QTest::newRow("strain") << "e" << QStringLiteral("ε");
+    QTest::newRow("density") << "r" << QStringLiteral("ρ");
+    QTest::newRow("sum and delta") << "SD" << QStringLiteral("ΣΔ");
+    QTest::newRow("alpha kappa mu") << "akm" << QStringLiteral("ακμ");
+    QTest::newRow("delta pi omega") << "dpw" << QStringLiteral("δπω");
+    QTest::newRow("approximately, root") << QStringLiteral("@Ö") << QStringLiteral("≅√");
+    QTest::newRow("digits stay") << "2 = " << "2 = ";
+}
+
+void ToolkitTest::symbolLettersBecomeGreek() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QCOMPARE(symbolToUnicode(typed), shown);
+}
+
+QTEST_MAIN(ToolkitTest)
+#include "test_toolkit.moc"

@@ -1,0 +1,111 @@
+#include "toolkit/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "toolkit/application.h"
+#include "toolkit/canvas.h"
+#include "toolkit/fonts.h"
+#include "toolkit/timer.h"
+
+namespace qv {
+
+Form::Form(const QString& formClass, const QString& caption, Color color) : QWidget(nullptr), color_(color) {
+    setObjectName(formClass);
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(kWidth, kHeight);
+    setFont(makeFont(kSansFont, 8, true));
+    setAccessibleName(caption);
+    surface_ = makeImage(kWidth, kHeight, qApp->devicePixelRatio(), color);
+    connect(qApp, &QApplication::focusChanged, this, &Form::focusChanged);
+}
+
+void Form::invalidate() {
+    paintPending_ = true;
+    update();
+}
+
+void Form::open(QWidget* control) {
+    centre();
+    show();
+    raise();
+    activateWindow();
+    setActiveControl(control);
+    formActivate();
+}
+
+void Form::centre() {
+    if (centred_) return;
+    centred_ = true;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(kWidth / 2, kHeight / 2));
+    }
+}
+
+void Form::setActiveControl(QWidget* control) {
+    if (control && !(control->isEnabled() && control->isVisibleTo(this))) control = nullptr;
+    if (!control) {
+        // The remembered control is gone or disabled: the first one that can take the focus.
+        focusNextChild();
+        return;
+    }
+    if (control != activeControl_) {
+        QWidget* old = activeControl_;
+        activeControl_ = control;
+        if (old) controlExit(old);
+        if (activeControl_ == control) controlEnter(control);
+    }
+    if (activeControl_ && activeControl_->isVisible() && activeControl_->isEnabled()) {
+        ++quietDepth_;
+        activeControl_->setFocus(Qt::OtherFocusReason);
+        --quietDepth_;
+    }
+}
+
+void Form::setActiveControlQuietly(QWidget* control) {
+    activeControl_ = control;
+    if (control && control->isVisible() && control->isEnabled()) {
+        ++quietDepth_;
+        control->setFocus(Qt::OtherFocusReason);
+        --quietDepth_;
+    }
+}
+
+void Form::focusChanged(QWidget*, QWidget* now) {
+    // Focus leaving for another window (a message box, another form) is no change of active control.
+    if (quietDepth_ || !now || now == this || !isAncestorOf(now) || now == activeControl_) return;
+    QWidget* old = activeControl_;
+    activeControl_ = now;
+    if (old) controlExit(old);
+    if (activeControl_ == now) controlEnter(now);
+}
+
+std::vector<Timer*> Form::timers() const {
+    const auto list = findChildren<Timer*>();
+    return {list.begin(), list.end()};
+}
+
+void Form::paintEvent(QPaintEvent*) {
+    if (paintPending_) {
+        paintPending_ = false;
+        formPaint();
+    }
+    QPainter p(this);
+    p.drawImage(QPoint(0, 0), surface_);
+}
+
+void Form::showEvent(QShowEvent* event) {
+    paintPending_ = true;
+    QWidget::showEvent(event);
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    // Every window is left through its own controls.
+    if (!terminated()) event->ignore();
+}
+
+}  // namespace qv

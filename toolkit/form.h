@@ -1,0 +1,74 @@
+#pragma once
+// The window every menu and page is built on.
+//
+// A form keeps the behaviour of the original toolkit's forms that the course
+// relies on: a fixed 760 x 600 window without close box, an "active control"
+// per form whose enter and exit handlers fire when the focus moves between its
+// own controls (not when a message box takes the focus for a while), a paint
+// handler that draws on the form's own canvas, and an activation handler that
+// runs each time the form is shown.
+#include <QImage>
+#include <QWidget>
+#include <vector>
+
+#include "toolkit/colors.h"
+
+namespace qv {
+
+class Timer;
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 760;
+    static constexpr int kHeight = 600;
+
+    Form(const QString& formClass, const QString& caption, Color color);
+
+    QString formClass() const { return objectName(); }
+    Color color() const { return color_; }
+
+    // The form's canvas: what paint handlers and direct figures draw on, behind the controls.
+    QImage& surface() { return surface_; }
+    // Asks for the paint handler to run at the next paint.
+    void invalidate();
+    // Shows surface changes made outside the paint handler.
+    void refresh() { update(); }
+
+    // Hides `from` (if any), shows this form with `control` as its active control, runs FormActivate.
+    void open(QWidget* control);
+
+    QWidget* activeControl() const { return activeControl_; }
+    // Makes control active, firing the exit handler of the old one and the enter handler of the new.
+    void setActiveControl(QWidget* control);
+    // Makes control active without any handler.
+    void setActiveControlQuietly(QWidget* control);
+
+    std::vector<Timer*> timers() const;
+
+    // The control a menu makes active when it opens this form.
+    virtual QWidget* openingControl() { return nullptr; }
+
+protected:
+    virtual void formPaint() {}
+    virtual void formActivate() {}
+    virtual void controlEnter(QWidget*) {}
+    virtual void controlExit(QWidget*) {}
+
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void focusChanged(QWidget* old, QWidget* now);
+    void centre();
+
+    Color color_;
+    QImage surface_;
+    QWidget* activeControl_ = nullptr;
+    bool paintPending_ = true;
+    bool centred_ = false;
+    int quietDepth_ = 0;
+};
+
+}  // namespace qv

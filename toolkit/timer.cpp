@@ -1,0 +1,56 @@
+#include "toolkit/timer.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace qv {
+
+namespace {
+bool manual = false;
+std::vector<Timer*>& allTimers() {
+    static std::vector<Timer*> timers;
+    return timers;
+}
+}  // namespace
+
+Timer::Timer(QObject* owner, const QString& name, std::function<void()> onTimer, int interval)
+    : QObject(owner), onTimer_(std::move(onTimer)), interval_(interval) {
+    setObjectName(name);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &Timer::fire);
+    allTimers().push_back(this);
+    sync();
+}
+
+Timer::~Timer() { std::erase(allTimers(), this); }
+
+void Timer::setInterval(int ms) {
+    interval_ = std::max(1, ms);
+    sync();
+}
+
+void Timer::setEnabled(bool on) {
+    enabled_ = on;
+    sync();
+}
+
+void Timer::fire() {
+    if (onTimer_) onTimer_();
+}
+
+void Timer::sync() {
+    if (enabled_ && !manual) {
+        if (!timer_.isActive() || timer_.interval() != interval_) timer_.start(interval_);
+    } else {
+        timer_.stop();
+    }
+}
+
+void Timer::setManualClock(bool m) {
+    manual = m;
+    for (Timer* t : allTimers()) t->sync();
+}
+
+bool Timer::manualClock() { return manual; }
+
+}  // namespace qv
