@@ -1,1 +1,0 @@
-// Scenes drawn by more than one page live in this library.

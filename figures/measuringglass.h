@@ -1,0 +1,28 @@
+#pragma once
+// The measuring glass on a table, with water, a layer of sand and grains raining
+// into it: the scene of the sand-in-water problems and of the density lessons.
+#include <array>
+
+#include "toolkit/canvas.h"
+#include "toolkit/random.h"
+
+namespace qv {
+
+// 100 grains at relative positions, each coordinate Random(100)·0.01.
+struct GrainRain {
+    std::array<double, 100> x{}, y{};
+    void scatter(Rng& rng);  // x0, y0, x1, y1, ... in that order of draws
+};
+
+struct MeasuringGlass {
+    int e, f, yBase, yB, xL, xR;  // W div 10, H div 10, table, inner bottom, left and right wall
+    MeasuringGlass(int W, int H);
+
+    int waterTop(int fill) const;                 // f + 60 − round(0.2·fill)
+    int sandTop(int fill, int settle = 0) const;  // yB − round(0.4·fill) + min(settle, 10)
+
+    // Table, glass, water, sand, the falling grains (when given) and the graduation.
+    void draw(Canvas& c, int W, int fill, int settle, const GrainRain* falling) const;
+};
+
+}  // namespace qv
