@@ -31,7 +31,7 @@ void Form::invalidate() {
 void Form::open(QWidget* control) {
     centre();
     show();
-    raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
     activateWindow();
     setActiveControl(control);
     formActivate();

@@ -1,0 +1,99 @@
+// Problem 3: sand poured into a glass of water raises the level by the volume of its particles only.
+#include "figures/measuringglass.h"
+#include "problems/test1/test1.h"
+#include "toolkit/notation.h"
+
+namespace qv::test1 {
+
+namespace {
+
+class SandInWater : public Problem {
+public:
+    void drawData(Rng& rng) override {
+        grains_.scatter(rng);
+        const int n = rng.random(15) + 33;
+        Vw_ = rng.random(1000) * 0.01 + 60;
+        V_ = rng.random(1200) * 0.01 + 20;
+        Vt_ = (1 - n / 100.0) * V_ + Vw_;
+        // Recomputed from the reading, so that what is shown and what is judged agree to the last bit.
+        n_ = (1 - (Vt_ - Vw_) / V_) * 100;
+        v_ = rng.random(2);
+    }
+
+    QStringList question() const override {
+        if (v_ == 0)
+            return {QStringLiteral("A glass contains ") + fmt(Vw_, 5, 2) + QStringLiteral(" cm³ water. An amount ") +
+                        QStringLiteral("of sand grains is carefully poured into the water. The water level ") +
+                        QStringLiteral("in the glass rises, indicating a total volume of ") + fmt(Vt_, 5, 2) +
+                        QStringLiteral(" cm³. Under water ") + QStringLiteral("the surface of the sand corresponds to a ") +
+                        QStringLiteral("volume of ") + fmt(V_, 5, 2) + QStringLiteral(" cm³."),
+                    QStringLiteral(" "), QStringLiteral("What is the porosity of the sand, as a percentage ?")};
+        return {QStringLiteral("A glass contains ") + fmt(Vw_, 5, 2) + QStringLiteral(" cm³ water. An amount ") +
+                    QStringLiteral("of sand is poured into the water, and the soil is then densified ") +
+                    QStringLiteral("by vibration, so that the porosity becomes ") + fmt(n_, 5, 2) +
+                    QStringLiteral(" procent. "),
+                QStringLiteral("The water level in the glass rises, indicating a total volume in the glass of ") +
+                    fmt(Vt_, 5, 2) + QStringLiteral(" cm³. "),
+                QStringLiteral(" "),
+                QStringLiteral("What is the total volume of the sand, in cm³, as indicated by the top level of the sand "
+                               "in the glass ?")};
+    }
+
+    // The percentage guard stays in the volume form too: a volume below 1 cm³ is as unrealistic.
+    AnswerCheck check() const override {
+        return AnswerCheck::percentage(QStringLiteral("A percentage smaller than 1 is not realistic. Repeat!"));
+    }
+    double correctAnswer() const override { return v_ == 0 ? n_ : V_; }
+
+    QString correctAnswerLine() const override {
+        if (v_ == 0) return QStringLiteral("The correct answer is: n = ") + fmt(n_, 5, 2) + QStringLiteral(" %.");
+        return QStringLiteral("The correct answer is : ") + fmt(V_, 5, 2) + QStringLiteral(" cm³.");
+    }
+    QStringList explanation() const override {
+        if (v_ == 0)
+            return {QStringLiteral("The increment of the water level indicates the volume of the sand particles only. "
+                                   "That is (1-n) times the total volume of the sand.")};
+        return {QStringLiteral("The increment of the water level indicates the volume of the sand particles. That is "
+                               "(1-n) times the total volume of the sand.")};
+    }
+
+    // Drawn off-screen so that the rain of grains does not flicker.
+    Figure figureKind() const override { return Figure::OffScreen; }
+    void drawScene(Canvas& c, const LayoutMetrics& m) const override {
+        MeasuringGlass(m.FigureWidth, m.FigureHeight).draw(c, m.FigureWidth, t_, 0, running_ ? &grains_ : nullptr);
+    }
+
+    int timerInterval() const override { return 50; }
+    void restartAnimation() override {
+        t_ = 0;
+        running_ = false;
+    }
+    // Six seconds of rain; after that the grains are gone at the next repaint.
+    bool tick() override {
+        if (t_ >= kLastTick) {
+            running_ = false;
+            return false;
+        }
+        ++t_;
+        running_ = true;
+        return true;
+    }
+
+private:
+    static constexpr int kLastTick = 120;
+
+    GrainRain grains_;
+    double Vw_ = 0;  // water, cm³
+    double V_ = 0;   // total volume of the sand, cm³
+    double Vt_ = 0;  // reading of the water level, cm³
+    double n_ = 0;   // porosity, %
+    int v_ = 0;
+    int t_ = 0;
+    bool running_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Problem> makeTFP13() { return std::make_unique<SandInWater>(); }
+
+}  // namespace qv::test1

@@ -1,0 +1,58 @@
+// Problem 8: the loosest packing of equal cylindrical rods, a model of sand.
+#include "problems/test1/test1.h"
+#include "toolkit/canvas.h"
+#include "toolkit/notation.h"
+
+namespace qv::test1 {
+
+namespace {
+
+// (1 − π/4)·100: each rod of area π·r² sits in its own square of 4·r².
+constexpr double kSquarePackingPorosity = 21.46;
+
+class RodModel : public Problem {
+public:
+    // The loosest packing is a fact of geometry: nothing to draw.
+    void drawData(Rng&) override {}
+
+    QStringList question() const override {
+        return {QStringLiteral("A laboratory uses a model of sand, consisting of a large number of cylindrical rods, "
+                               "all of the same size."),
+                QStringLiteral(" "),
+                QStringLiteral("What is the porosity of the least dense (the loosest) arrangement, as a percentage?")};
+    }
+
+    double correctAnswer() const override { return kSquarePackingPorosity; }
+    QString correctAnswerLine() const override {
+        return QStringLiteral("The correct answer is: ") + fmt(kSquarePackingPorosity, 6, 2) + QStringLiteral(" %.");
+    }
+    QStringList explanation() const override {
+        return {QStringLiteral("The volume of a rod is pi×r², and the total space around it is 4×r². Then the "
+                               "porosity is (1.00-pi/4)×100 %.")};
+    }
+
+    Figure figureKind() const override { return Figure::OffScreen; }
+
+    void drawScene(Canvas& c, const LayoutMetrics& m) const override {
+        const int W = m.FigureWidth, H = m.FigureHeight;
+        // Everything that is not a rod is pore space.
+        c.setPen(clBlack);
+        c.setBrush(clBlue);
+        c.rectangle(0, 0, W, H);
+
+        const int r = idiv(H, 18);
+        c.setBrush(clYellow);
+        for (int i = 1; i <= 20; ++i)
+            for (int j = 1; j <= 12; ++j) {
+                const int x = -idiv(r, 2) + 2 * r * (i - 1);
+                const int y = H - idiv(r, 2) - 2 * r * (j - 1);
+                c.ellipse(x - r, y - r, x + r, y + r);
+            }
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Problem> makeTFP18() { return std::make_unique<RodModel>(); }
+
+}  // namespace qv::test1
