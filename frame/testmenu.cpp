@@ -81,7 +81,7 @@ void TestMenu::FormCreate() {
                           int(roundEven(0.5 * m.FigureHeight)));
     MemoMain->clearLines();
     for (const QString& line : {QStringLiteral("SOIL MECHANICS"),
-                                QStringLiteral("Exercises and lessons for students of soil mechanics"),
+                                QStringLiteral("Interactive course in soil mechanics"),
                                 QStringLiteral("__________________________"), QStringLiteral(" "),
                                 config_.subjectLine1, config_.subjectLine2})
         MemoMain->addLine(line);

@@ -7,6 +7,7 @@
 #include "frame/testmenu.h"
 #include "lessons/lesson.h"
 #include "problems/test1/test1.h"
+#include "summary/summarymenu.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
 
@@ -46,6 +47,21 @@ std::unique_ptr<Program> buildTestProgram(int test, ProblemFactory makeProblem) 
     return program;
 }
 
+std::unique_ptr<Program> buildSummaryProgram() {
+    auto program = std::make_unique<Program>();
+    auto menu = std::make_unique<SummaryMenu>();
+    SummaryMenu* m = menu.get();
+    program->menu = std::move(menu);
+    const LessonContext context{m->metrics(), false, QString(), m};
+    for (const QString& page : summaryCreationOrder()) {
+        auto lesson = makeLesson(page, context);
+        if (!lesson) continue;
+        m->setLessonPage(page, lesson.get());
+        program->pages.push_back(std::move(lesson));
+    }
+    return program;
+}
+
 struct Entry {
     const char* name;
     std::unique_ptr<Program> (*build)();
@@ -54,6 +70,7 @@ struct Entry {
 const std::vector<Entry>& entries() {
     static const std::vector<Entry> list = {
         {"Quarvel1", [] { return buildTestProgram(1, &test1::makeProblem); }},
+        {"QuarvelSummary", &buildSummaryProgram},
     };
     return list;
 }

@@ -155,7 +155,12 @@ Color Canvas::pixel(int x, int y) const {
     return image_.valid(p) ? image_.pixel(p) : clBlack;
 }
 
-QFont Canvas::currentFont() const { return makeFont(fontName, fontSize, fontBold); }
+QFont Canvas::currentFont() const {
+    // Figures are drawn pixel for pixel, their text included.
+    QFont f = makeFont(fontName, fontSize, fontBold);
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
 
 QString Canvas::shownText(const QString& text) const {
     return isSymbolFont(fontName) ? symbolToUnicode(text) : text;

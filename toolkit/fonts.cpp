@@ -37,7 +37,6 @@ QFont makeFont(const QString& logicalName, int pointSize, bool bold) {
     QFont f(actualFamily(logicalName));
     f.setPointSize(pointSize);
     f.setBold(bold);
-    f.setStyleStrategy(QFont::NoAntialias);
     return f;
 }
 

@@ -1,1 +1,0 @@
-// The lesson menu of the summary program.
