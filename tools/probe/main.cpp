@@ -1,4 +1,4 @@
-// quarvel-probe PROGRAM [--seed N] [SCRIPT]
+// quarvel-probe PROGRAM [--seed N] [SCRIPT | --monkey ACTIONS]
 #include <QApplication>
 #include <QFile>
 #include <QTextStream>
@@ -7,7 +7,7 @@
 #include "tools/probe/probe.h"
 
 static int usage() {
-    std::fputs("usage: quarvel-probe PROGRAM [--seed N] [SCRIPT]\n", stderr);
+    std::fputs("usage: quarvel-probe PROGRAM [--seed N] [SCRIPT | --monkey ACTIONS]\n", stderr);
     return 2;
 }
 
@@ -19,11 +19,16 @@ int main(int argc, char** argv) {
     const QString program = args.front();
     std::optional<quint64> seed;
     QString script;
+    int monkey = -1;
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--seed") && i + 1 < args.size()) {
             bool ok = false;
             seed = args[++i].toULongLong(&ok);
             if (!ok) return usage();
+        } else if (args[i] == QLatin1String("--monkey") && i + 1 < args.size()) {
+            bool ok = false;
+            monkey = args[++i].toInt(&ok);
+            if (!ok || monkey < 0) return usage();
         } else if (script.isEmpty() && !args[i].startsWith(QLatin1String("--"))) {
             script = args[i];
         } else {
@@ -35,6 +40,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "error unknown program %s\n", qPrintable(program));
         return 2;
     }
+    if (monkey >= 0) return qv::runMonkey(probe, monkey, seed.value_or(1));
     QFile file;
     if (script.isEmpty()) {
         if (!file.open(stdin, QIODevice::ReadOnly)) return usage();

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
@@ -41,7 +42,7 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show) {
-            if (auto* form = qobject_cast<Form*>(watched); form && form->isWindow())
+            if (auto* form = qobject_cast<Form*>(watched); form && form->isWindow() && !property("quiet").toBool())
                 print(QStringLiteral("show ") + form->formClass());
         }
         return false;
@@ -66,12 +67,28 @@ QJsonArray richTextRuns(const QTextDocument* doc) {
     return runs;
 }
 
+// Types text key by key, as a keyboard would; characters beyond ASCII arrive as text without a key code.
+void typeText(QWidget* target, const QString& text) {
+    for (QChar c : text) {
+        int key = 0;
+        if (c == QLatin1Char('\t')) key = Qt::Key_Tab;
+        else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) key = Qt::Key_Return;
+        else if (c.unicode() >= 0x20 && c.unicode() < 0x7f) key = c.toUpper().unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QWidget* receiver = QApplication::focusWidget() ? QApplication::focusWidget() : target;
+        QApplication::sendEvent(receiver, &press);
+        QApplication::sendEvent(receiver, &release);
+    }
+}
+
 }  // namespace
 
-Probe::Probe(const QString& programName, std::optional<quint64> seed) {
+Probe::Probe(const QString& programName, std::optional<quint64> seed) : name_(programName) {
     Timer::setManualClock(true);
     Rng::setTestSeed(seed);
-    boxes_.onShown = [](const ScriptedBoxes::Shown& shown) {
+    boxes_.onShown = [this](const ScriptedBoxes::Shown& shown) {
+        if (quiet_) return;
         print(QStringLiteral("box ") + boxKindName(shown.kind) + QLatin1Char(' ') + jsonString(shown.text));
         print(QStringLiteral("reply ") + boxReplyName(shown.reply));
     };
@@ -89,6 +106,20 @@ Probe::~Probe() {
     qApp->removeEventFilter(showWatcher_.get());
     program_.reset();
     setBoxes(nullptr);
+}
+
+void Probe::setQuiet(bool quiet) {
+    quiet_ = quiet;
+    showWatcher_->setProperty("quiet", quiet);
+}
+
+void Probe::restart() {
+    program_.reset();
+    resetTermination();
+    ended_ = false;
+    program_ = buildProgram(name_);
+    program_->menu->open(program_->menu->activeControl());
+    settle();
 }
 
 void Probe::settle() {
@@ -115,7 +146,7 @@ bool Probe::fail(const QString& reason) {
 
 bool Probe::checkEnded() {
     if (!terminated()) return true;
-    print(QStringLiteral("exit %1").arg(qv::exitCode()));
+    if (!quiet_) print(QStringLiteral("exit %1").arg(qv::exitCode()));
     exitCode_ = qv::exitCode();
     ended_ = true;
     return false;
@@ -154,7 +185,7 @@ bool Probe::execute(const QString& rawLine) {
         QWidget* control = findControl(arg, &index);
         if (!control) return fail(QStringLiteral("no control named %1").arg(arg));
         if (!control->isVisible() || !control->isEnabled()) {
-            print(QStringLiteral("refused ") + arg);
+            if (!quiet_) print(QStringLiteral("refused ") + arg);
             return true;
         }
         if (command == QLatin1String("focus")) {
@@ -171,7 +202,7 @@ bool Probe::execute(const QString& rawLine) {
     } else if (command == QLatin1String("type")) {
         QWidget* focus = QApplication::focusWidget();
         if (!focus) return fail(QStringLiteral("no control has the focus"));
-        QTest::keyClicks(focus, argument);
+        typeText(focus, argument);
     } else if (command == QLatin1String("key")) {
         static const QHash<QString, Qt::Key> keys{{"Enter", Qt::Key_Return},
                                                   {"Tab", Qt::Key_Tab},

@@ -29,6 +29,12 @@ public:
 
     // Delivers the events the last action queued (paints, deferred boxes).
     void settle();
+    // Starts the program afresh after it ended (the monkey plays on).
+    void restart();
+    // Prints nothing of boxes, shows and exits.
+    void setQuiet(bool quiet);
+    bool quiet() const { return quiet_; }
+    const QString& programName() const { return name_; }
 
 private:
     bool fail(const QString& reason);
@@ -38,10 +44,15 @@ private:
     ScriptedBoxes boxes_;
     std::unique_ptr<Program> program_;
     std::unique_ptr<QObject> showWatcher_;
+    QString name_;
     int exitCode_ = 0;
     bool ended_ = false;
+    bool quiet_ = false;
 };
 
 void print(const QString& line);
+
+// Plays `actions` random actions on the program and checks its invariants after each; returns the exit code.
+int runMonkey(Probe& probe, int actions, quint64 seed);
 
 }  // namespace qv

@@ -1,0 +1,138 @@
+// The monkey: random clicks, answers, keys, ticks and box replies, with the program's invariants checked
+// after every action.
+#include <QApplication>
+#include <QLineEdit>
+
+#include "frame/problempage.h"
+#include "frame/testmenu.h"
+#include "toolkit/application.h"
+#include "toolkit/controls.h"
+#include "toolkit/random.h"
+#include "tools/probe/probe.h"
+
+namespace qv {
+
+namespace {
+
+const char* const kHostile[] = {"abc", "1,5", "12 ", "+-1", "1e", ".", "-.5", "0x10", "1e999", "nan", "inf",
+                                "0", "-3", "0.5", "\t7", "\xd9\xa1", "\xef\xbc\x91", "99999999999999999999"};
+
+QString randomAnswer(Rng& rng) {
+    switch (rng.random(4)) {
+    case 0: return QString::number(rng.random(100000) / 100.0);
+    case 1: return QString::number(rng.random(5) + 1);
+    case 2: return QString::fromUtf8(kHostile[rng.random(int(std::size(kHostile)))]);
+    default: return QStringLiteral(" ") + QString::number(rng.random(3000)) + QStringLiteral("e-1");
+    }
+}
+
+struct Check {
+    QString violation;
+    explicit operator bool() const { return violation.isEmpty(); }
+};
+
+class Monkey {
+public:
+    Monkey(Probe& probe, quint64 seed) : probe_(probe), rng_("monkey") {
+        Rng::setTestSeed(seed ^ 0x6d6f6e6b6579ull);
+        rng_.randomize();
+    }
+
+    int play(int actions) {
+        probe_.setQuiet(true);
+        int restarts = 0;
+        for (int done = 0; done < actions; ++done) {
+            const QString command = nextCommand();
+            lastCommand_ = command;
+            const std::size_t boxesBefore = probe_.boxes().shown().size();
+            probe_.execute(command);
+            if (terminated()) {
+                if (!legitimateEnd(boxesBefore)) return fail(QStringLiteral("the program ended by: ") + command);
+                ++restarts;
+                marksSeen_ = 0;
+                probe_.restart();
+                continue;
+            }
+            if (Check c = invariants(); !c) return fail(c.violation + QStringLiteral(" after: ") + command);
+        }
+        print(QStringLiteral("monkey %1 actions on %2, %3 restarts, ok").arg(actions).arg(probe_.programName()).arg(restarts));
+        return 0;
+    }
+
+private:
+    int fail(const QString& what) {
+        print(QStringLiteral("monkey violation: ") + what);
+        return 1;
+    }
+
+    QString nextCommand() {
+        Form* window = probe_.visibleWindow();
+        const int roll = rng_.random(100);
+        if (roll < 8) {
+            const int r = rng_.random(30);
+            return QStringLiteral("reply ") + (r == 0 ? "Yes" : r < 12 ? "No" : "OK");
+        }
+        if (roll < 20) return QStringLiteral("tick %1").arg(rng_.random(40) + 1);
+        if (roll < 30) {
+            const char* keys[] = {"Enter", "Tab", "Backspace", "Escape", "Space"};
+            return QStringLiteral("key ") + keys[rng_.random(5)];
+        }
+        if (roll < 45 && qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            return QStringLiteral("type ") + randomAnswer(rng_);
+        QStringList candidates;
+        if (window)
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                const QString kind = controlKind(w);
+                if (kind.isEmpty() || kind == QLatin1String("panel") || kind == QLatin1String("label") ||
+                    kind == QLatin1String("image"))
+                    continue;
+                if (w->isVisible() && w->isEnabled()) candidates << w->objectName();
+            }
+        if (candidates.isEmpty()) return QStringLiteral("tick 1");
+        return QStringLiteral("click ") + candidates[rng_.random(int(candidates.size()))];
+    }
+
+    bool legitimateEnd(std::size_t boxesBefore) const {
+        const auto& shown = probe_.boxes().shown();
+        for (std::size_t i = boxesBefore; i < shown.size(); ++i) {
+            if (shown[i].kind == BoxKind::Confirm && shown[i].reply == BoxReply::Yes) return true;
+            if (shown[i].kind == BoxKind::Info && shown[i].text.startsWith(QStringLiteral("End of"))) return true;
+        }
+        return probe_.programName() == QLatin1String("QuarvelSummary") &&
+               lastCommand_ == QLatin1String("click SpeedButtonEinde");
+    }
+
+    Check invariants() {
+        int visible = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) visible += qobject_cast<Form*>(w) && w->isVisible();
+        if (visible > 1) return {QStringLiteral("%1 windows visible").arg(visible)};
+        auto* menu = qobject_cast<TestMenu*>(probe_.program().menu.get());
+        if (!menu) return {};
+        int marks = 0;
+        for (ResultMark* r : menu->Results) marks += !r->isHidden();
+        if (marks < marksSeen_) return {QStringLiteral("result marks went from %1 to %2").arg(marksSeen_).arg(marks)};
+        marksSeen_ = marks;
+        for (const auto& page : probe_.program().pages) {
+            auto* problem = qobject_cast<ProblemPage*>(page.get());
+            if (!problem || !problem->answered()) continue;
+            if (problem->EditVraag->isEnabled())
+                return {QStringLiteral("answer box of judged %1 enabled").arg(problem->formClass())};
+            if (menu->ProblemButtons[std::size_t(problem->number() - 1)]->isEnabled())
+                return {QStringLiteral("button of judged problem %1 enabled").arg(problem->number())};
+            if (menu->Results[std::size_t(problem->number() - 1)]->isHidden())
+                return {QStringLiteral("mark of judged problem %1 hidden").arg(problem->number())};
+        }
+        return {};
+    }
+
+    Probe& probe_;
+    Rng rng_;
+    int marksSeen_ = 0;
+    QString lastCommand_;
+};
+
+}  // namespace
+
+int runMonkey(Probe& probe, int actions, quint64 seed) { return Monkey(probe, seed).play(actions); }
+
+}  // namespace qv
