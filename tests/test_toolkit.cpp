@@ -160,10 +160,13 @@ void ToolkitTest::notation_data() {
     QTest::newRow("padded") << 5.5 << 5 << 2 << " 5.50";
     QTest::newRow("exact width") << 38.5 << 5 << 2 << "38.50";
     QTest::newRow("longer written in full") << 1234.567 << 5 << 2 << "1234.57";
-    QTest::newRow("negative") << -3.25 << 6 << 1 << "  -3.2";
+    QTest::newRow("negative") << -3.25 << 6 << 1 << "  -3.3";
     QTest::newRow("negative rounding to zero") << -0.001 << 5 << 2 << " 0.00";
     QTest::newRow("no decimals") << 2650.0 << 4 << 0 << "2650";
     QTest::newRow("one decimal") << 21.46 << 6 << 2 << " 21.46";
+    QTest::newRow("exact tie rounds away from zero") << 5.625 << 4 << 2 << "5.63";
+    QTest::newRow("negative exact tie") << -0.125 << 0 << 2 << "-0.13";
+    QTest::newRow("binary just below half") << 2.675 << 4 << 2 << "2.67";
 }
 
 void ToolkitTest::notation() {
