@@ -131,7 +131,8 @@ void ProblemPage::ReturnButtonClick() {
     setActiveControl(MemoVraag);
     setActiveControlQuietly(MemoVraag);
     hide();
-    if (Form* menu = menu_.menuForm()) menu->open(menu->activeControl());
+    // The menu puts the focus on the next open problem.
+    if (Form* menu = menu_.menuForm()) menu->open(nullptr);
 }
 
 void ProblemPage::controlEnter(QWidget* control) {

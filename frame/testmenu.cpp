@@ -116,6 +116,13 @@ void TestMenu::FormCreate() {
     setActiveControlQuietly(ButtonOpen);
 }
 
+QWidget* TestMenu::openingControl() {
+    if (!TestStarted) return ButtonOpen;
+    for (Button* b : ProblemButtons)
+        if (b->isEnabled()) return b;
+    return BitBtnEinde;
+}
+
 void TestMenu::Opentest() {
     if (TestStarted) {
         ProblemButtons[0]->setEnabled(true);

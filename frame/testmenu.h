@@ -26,6 +26,9 @@ public:
     void setProblemPage(int k, Form* page);
     void setLessonPage(int k, Form* page);
 
+    // The first problem still open after Start; Start before.
+    QWidget* openingControl() override;
+
     // ResultSink
     void problemJudged(int number, bool correct) override;
     Form* menuForm() override { return this; }
@@ -54,6 +57,8 @@ public:
 
 protected:
     void formPaint() override { FormPaint(); }
+    // Unlocks before the focus is placed, so a keyboard user lands on the next open problem.
+    void formActivate() override { FormPaint(); }
 
 private:
     void FormCreate();

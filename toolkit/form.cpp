@@ -33,8 +33,8 @@ void Form::open(QWidget* control) {
     show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
     activateWindow();
-    setActiveControl(control);
     formActivate();
+    setActiveControl(control ? control : openingControl());
 }
 
 void Form::centre() {
@@ -47,7 +47,9 @@ void Form::centre() {
 }
 
 void Form::setActiveControl(QWidget* control) {
-    if (control && !(control->isEnabled() && control->isVisibleTo(this))) control = nullptr;
+    auto usable = [this](QWidget* w) { return w && w->isEnabled() && w->isVisibleTo(this); };
+    if (!usable(control)) control = openingControl();
+    if (!usable(control)) control = nullptr;
     if (!control) {
         // The remembered control is gone or disabled: the first one that can take the focus.
         focusNextChild();

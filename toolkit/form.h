@@ -35,7 +35,7 @@ public:
     // Shows surface changes made outside the paint handler.
     void refresh() { update(); }
 
-    // Hides `from` (if any), shows this form with `control` as its active control, runs FormActivate.
+    // Shows this form, runs FormActivate, then makes `control` (or the opening control) active.
     void open(QWidget* control);
 
     QWidget* activeControl() const { return activeControl_; }

@@ -15,7 +15,7 @@ public:
         Vw_ = rng.random(1000) * 0.01 + 60;
         V_ = rng.random(1200) * 0.01 + 20;
         Vt_ = (1 - n / 100.0) * V_ + Vw_;
-        // Recomputed from the reading, so that what is shown and what is judged agree to the last bit.
+        // The porosity as the level reading gives it back: shown and judged, it is the one the student can work out.
         n_ = (1 - (Vt_ - Vw_) / V_) * 100;
         v_ = rng.random(2);
     }
