@@ -78,6 +78,7 @@ void ProblemPage::EditVraagEnter() {
     if (timer) {
         problem_->restartAnimation();
         timer->setInterval(problem_->timerInterval());
+        timer->setEnabled(true);
     }
     MemoVraag->clearLines();
     for (const QString& line : problem_->question()) MemoVraag->addLine(line);
@@ -146,6 +147,12 @@ void ProblemPage::controlExit(QWidget* control) {
 void ProblemPage::formActivate() { problem_->activated(*this); }
 
 void ProblemPage::formPaint() { DrawFigure(); }
+
+void ProblemPage::hideEvent(QHideEvent* event) {
+    // Entering the answer box restarts the animation anyway: a hidden page need not tick.
+    if (timer) timer->setEnabled(false);
+    Form::hideEvent(event);
+}
 
 void ProblemPage::DrawFigure() {
     const LayoutMetrics& m = metrics_;

@@ -55,6 +55,7 @@ public:
 protected:
     void formPaint() override;
     void formActivate() override;
+    void hideEvent(QHideEvent* event) override;
     void controlEnter(QWidget* control) override;
     void controlExit(QWidget* control) override;
 

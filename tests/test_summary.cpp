@@ -90,7 +90,7 @@ void SummaryTest::lessonsOpenAndReturnThroughBothMenuControls() {
     auto* menu = static_cast<SummaryMenu*>(program->menu.get());
     menu->open(nullptr);
     Button* button = menu->lessonButton(page);
-    if (!button->isEnabled()) QSKIP("this lesson is not part of the build yet");
+    QVERIFY(button->isEnabled());
     for (const char* control : {"ReturnButton", "ReturnSpeed"}) {
         QTest::mouseClick(button, Qt::LeftButton);
         QCoreApplication::processEvents();

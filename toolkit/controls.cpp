@@ -180,25 +180,28 @@ RichEdit::RichEdit(QWidget* parent, const QString& name) : QTextEdit(parent) {
 }
 
 Picture::Picture(QWidget* parent, const QString& name, const QString& resource, QSize size, const QString& description)
-    : QWidget(parent) {
+    : QWidget(parent), resource_(resource) {
     setObjectName(name);
     setControlKind(this, "image");
     setAccessibleName(description);
-    QSvgRenderer renderer(resource);
-    const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
-    image_ = QImage(size * dpr, QImage::Format_ARGB32_Premultiplied);
-    image_.fill(Qt::transparent);
-    {
-        QPainter p(&image_);
-        p.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&p, QRectF(0, 0, image_.width(), image_.height()));
-    }
-    image_.setDevicePixelRatio(dpr);
     setFixedSize(size);
     setEnabled(false);  // takes no clicks
 }
 
 void Picture::paintEvent(QPaintEvent*) {
+    // Rendered at the first paint, at the screen's pixel ratio: start-up does not wait for it.
+    const qreal dpr = devicePixelRatioF();
+    if (image_.isNull() || image_.devicePixelRatio() != dpr) {
+        QSvgRenderer renderer(resource_);
+        image_ = QImage(size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        image_.fill(Qt::transparent);
+        {
+            QPainter p(&image_);
+            p.setRenderHint(QPainter::Antialiasing);
+            renderer.render(&p, QRectF(0, 0, image_.width(), image_.height()));
+        }
+        image_.setDevicePixelRatio(dpr);
+    }
     QPainter p(this);
     p.drawImage(QPoint(0, 0), image_);
 }

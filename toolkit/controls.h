@@ -127,6 +127,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QString resource_;
     QImage image_;
 };
 

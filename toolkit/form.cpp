@@ -19,8 +19,13 @@ Form::Form(const QString& formClass, const QString& caption, Color color) : QWid
     setFixedSize(kWidth, kHeight);
     setFont(makeFont(kSansFont, 8, true));
     setAccessibleName(caption);
-    surface_ = makeImage(kWidth, kHeight, qApp->devicePixelRatio(), color);
     connect(qApp, &QApplication::focusChanged, this, &Form::focusChanged);
+}
+
+QImage& Form::surface() {
+    // Made at first use: most forms of a program are never drawn on before the student opens them.
+    if (surface_.isNull()) surface_ = makeImage(kWidth, kHeight, devicePixelRatioF(), color_);
+    return surface_;
 }
 
 void Form::invalidate() {
@@ -97,7 +102,7 @@ void Form::paintEvent(QPaintEvent*) {
         formPaint();
     }
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), surface_);
+    p.drawImage(QPoint(0, 0), surface());
 }
 
 void Form::showEvent(QShowEvent* event) {

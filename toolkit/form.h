@@ -29,7 +29,7 @@ public:
     Color color() const { return color_; }
 
     // The form's canvas: what paint handlers and direct figures draw on, behind the controls.
-    QImage& surface() { return surface_; }
+    QImage& surface();
     // Asks for the paint handler to run at the next paint.
     void invalidate();
     // Shows surface changes made outside the paint handler.

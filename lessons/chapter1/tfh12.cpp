@@ -1,0 +1,56 @@
+// `TFH12` "Porosity": porosity and void ratio, beside a fresh grain packing at every paint.
+#include "figures/grainpacking.h"
+#include "lessons/lessonpage.h"
+
+namespace qv {
+
+namespace {
+
+class TFH12 : public LessonPage {
+public:
+    explicit TFH12(const LessonContext& context)
+        : LessonPage({QStringLiteral("TFH12"), QStringLiteral("Porosity"), QStringLiteral("Porosity"),
+                      QStringLiteral("Porosity")},
+                     context) {
+        setText(text());
+    }
+
+    void DrawFigure() {
+        rng.randomize();
+        const LayoutMetrics& m = metrics();
+        const GrainPacking grains = packGrains(rng, m.FigureWidth, m.FigureHeight);
+        // Blue behind the grains: the pores are full of water.
+        drawOffScreen([&](Canvas& c) { drawGrains(c, grains); }, clBlue);
+    }
+
+protected:
+    void formPaint() override { DrawFigure(); }
+
+private:
+    static LessonText text() {
+        LessonText t;
+        t.line(QStringLiteral("Porosity."));
+        t.line();
+        t.line(QStringLiteral(
+            "A soil consists of solid particles with pores between them, filled with water, with air, or with "
+            "both. The porosity n is the volume of the pores per unit volume of the soil, that is the volume of "
+            "the pores divided by the total volume of the soil :"));
+        t.line(QStringLiteral("   n=V")).index("p").add("/V").index("t").add(".");
+        t.line(QStringLiteral(
+            "For calculations of deformations it is often convenient to compare the volume of the pores with "
+            "the volume of the particles, which hardly changes. The void ratio e is the volume of the pores per "
+            "unit volume of solid material :"));
+        t.line(QStringLiteral("   e=V")).index("p").add("/V").index("s").add(".");
+        t.line(QStringLiteral(
+            "Because the total volume of the soil is the sum of the volume of the pores and the volume of the "
+            "solid particles, it follows that :"));
+        t.line(QStringLiteral("   e=n/(1-n), n=e/(1+e)."));
+        return t;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Form> makeTFH12(const LessonContext& context) { return std::make_unique<TFH12>(context); }
+
+}  // namespace qv

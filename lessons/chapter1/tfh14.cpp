@@ -1,0 +1,101 @@
+// `TFH14` "Particle Weight": grains sprinkled into water; the rise of the water is their volume.
+#include "figures/measuringglass.h"
+#include "lessons/lessonpage.h"
+#include "toolkit/timer.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kFullGlass = 120;
+
+class TFH14 : public LessonPage {
+public:
+    explicit TFH14(const LessonContext& context)
+        : LessonPage({QStringLiteral("TFH14"), QStringLiteral("Particle Weight"), QStringLiteral("Particle Weight"),
+                      QStringLiteral("Particle Weight")},
+                     context) {
+        setText(text());
+        Timer = new qv::Timer(this, QStringLiteral("Timer"), [this] { TimerTimer(); }, 50);
+    }
+
+    void TimerTimer() {
+        if (FillCount >= kFullGlass) {
+            GrainsFalling = false;
+            Timer->setInterval(10);
+        } else {
+            ++FillCount;
+            GrainsFalling = true;
+        }
+        // A hidden page keeps counting but paints nothing; showing it starts the fill again anyway.
+        if (isVisible()) DrawFigure();
+    }
+
+    void DrawFigure() {
+        const LayoutMetrics& m = metrics();
+        const MeasuringGlass glass(m.FigureWidth, m.FigureHeight);
+        drawOffScreen([&](Canvas& c) {
+            glass.draw(c, m.FigureWidth, FillCount, 0, GrainsFalling ? &grains_ : nullptr);
+            markVolumes(c, glass);
+        });
+    }
+
+    qv::Timer* Timer;
+
+protected:
+    void formActivate() override {
+        rng.randomize();
+        Timer->setInterval(50);
+        FillCount = 0;
+        GrainsFalling = false;
+        grains_.scatter(rng);
+        DrawFigure();
+    }
+
+private:
+    // Marks beside the glass at the bottom, the first water level, and the present water and sand levels,
+    // so that the two volumes can be read off; named once the glass is nearly full.
+    void markVolumes(Canvas& c, const MeasuringGlass& glass) const {
+        const int x = 6 * glass.e;
+        c.setPen(clBlack);
+        for (const int y : {glass.yB, glass.waterTop(0), glass.waterTop(FillCount), glass.sandTop(FillCount)})
+            c.line(x, y, x + 40, y);
+        if (FillCount > 110) {
+            c.setBrush(clWhite);
+            c.textOut(x + 5, glass.yBase - 33, QStringLiteral("Volume of soil"));
+            c.textOut(x + 5, glass.f + 40, QStringLiteral("Volume of particles"));
+        }
+    }
+
+    static LessonText text() {
+        LessonText t;
+        t.line(QStringLiteral("Volumetric weigth of soil particles."));
+        t.line(QStringLiteral(" "));
+        t.line(QStringLiteral(
+            "The volumetric weight of the soil particles can be determined by carefully sprinkling a handful "
+            "of dry particles into a measuring glass that is partly filled with water."));
+        t.line(QStringLiteral(" "));
+        t.line(QStringLiteral(
+            "If no air is entrapped between the particles, the rise of the water level gives the volume of the "
+            "particles. This is the principle of Archimedes, who is said to have discovered it when he stepped "
+            "into his bath and saw the water rise, and who then ran into the street shouting Eureka. The "
+            "increase of the weight of the glass gives the weight of the particles. The weight of the particles "
+            "divided by their volume is the volumetric weight of the particles, for most soils about 26.5 kN/m³."));
+        t.line(QStringLiteral(" "));
+        t.line(QStringLiteral(
+            "The level of the sand in the glass gives the total volume of the particles and the pores together. "
+            "Subtracting the volume of the particles gives the volume of the pores, and from these volumes the "
+            "porosity and the void ratio of the sand can be calculated."));
+        return t;
+    }
+
+    int FillCount = 0;
+    bool GrainsFalling = false;
+    GrainRain grains_;
+};
+
+}  // namespace
+
+std::unique_ptr<Form> makeTFH14(const LessonContext& context) { return std::make_unique<TFH14>(context); }
+
+}  // namespace qv
