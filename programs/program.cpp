@@ -98,6 +98,8 @@ std::unique_ptr<Program> buildProgram(const QString& name) {
 
 void initApplication(const QString& name) {
     QApplication::setApplicationName(name);
+    // Lets the desktop match each window to its launcher and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("nl.quarvel.") + name);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     installFonts();
     QApplication::setFont(makeFont(kSansFont, 8, true));

@@ -1,0 +1,54 @@
+# Builds the Debian package into a scratch folder and checks what apt will see of it: its name,
+# section, the Qt runtime it depends on, and that it carries the programs, launchers and metadata.
+#
+#   cmake -DBUILD_DIR=DIR -DWORK=DIR -DPROGRAMS=A,B -P check_deb.cmake
+cmake_minimum_required(VERSION 3.24)
+string(REPLACE "," ";" PROGRAMS "${PROGRAMS}")
+
+find_program(DPKG_DEB dpkg-deb)
+if(NOT DPKG_DEB)
+  message(FATAL_ERROR "dpkg-deb is missing: the Debian package cannot be inspected")
+endif()
+get_filename_component(cmake_bin "${CMAKE_COMMAND}" DIRECTORY)
+file(REMOVE_RECURSE "${WORK}")
+execute_process(COMMAND "${cmake_bin}/cpack" -G DEB --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK}"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+file(GLOB debs "${WORK}/quarvel_*.deb")
+list(LENGTH debs n)
+if(NOT rc EQUAL 0 OR NOT n EQUAL 1)
+  message(FATAL_ERROR "cpack made ${n} quarvel_*.deb files:\n${out}")
+endif()
+
+set(problems "")
+execute_process(COMMAND "${DPKG_DEB}" -f "${debs}" Package Section Depends OUTPUT_VARIABLE control)
+foreach(expected "Package: quarvel\n" "Section: education\n")
+  string(FIND "${control}" "${expected}" at)
+  if(at EQUAL -1)
+    string(APPEND problems "  control lacks '${expected}'\n")
+  endif()
+endforeach()
+string(REGEX MATCH "Depends: [^\n]*" depends "${control}")
+foreach(package libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6)
+  if(NOT depends MATCHES "(^|[ ,])${package}( |,|$)")
+    string(APPEND problems "  does not depend on ${package}: ${depends}\n")
+  endif()
+endforeach()
+
+execute_process(COMMAND "${DPKG_DEB}" -c "${debs}" OUTPUT_VARIABLE listing)
+set(wanted ./usr/share/metainfo/nl.quarvel.Quarvel.metainfo.xml)
+foreach(program IN LISTS PROGRAMS)
+  list(APPEND wanted ./usr/bin/${program} ./usr/share/applications/nl.quarvel.${program}.desktop
+       ./usr/share/icons/hicolor/48x48/apps/nl.quarvel.${program}.png)
+endforeach()
+foreach(path IN LISTS wanted)
+  string(FIND "${listing}" " ${path}\n" at)
+  if(at EQUAL -1)
+    string(APPEND problems "  does not contain ${path}\n")
+  endif()
+endforeach()
+
+if(problems)
+  message(FATAL_ERROR "${debs} is wrong:\n${problems}")
+endif()
+file(REMOVE_RECURSE "${WORK}")
+message(STATUS "quarvel package: ${depends}")
