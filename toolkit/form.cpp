@@ -22,6 +22,11 @@ Form::Form(const QString& formClass, const QString& caption, Color color) : QWid
     connect(qApp, &QApplication::focusChanged, this, &Form::focusChanged);
 }
 
+Form::~Form() {
+    // Focus moves while the widgets below are torn down; a half-destroyed form must not hear of it.
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
 QImage& Form::surface() {
     // Made at first use: most forms of a program are never drawn on before the student opens them.
     if (surface_.isNull()) surface_ = makeImage(kWidth, kHeight, devicePixelRatioF(), color_);

@@ -24,6 +24,7 @@ public:
     static constexpr int kHeight = 600;
 
     Form(const QString& formClass, const QString& caption, Color color);
+    ~Form() override;
 
     QString formClass() const { return objectName(); }
     Color color() const { return color_; }
