@@ -53,4 +53,14 @@ void MeasuringGlass::draw(Canvas& c, int W, int fill, int settle, const GrainRai
     for (int j = 1; j <= 15; ++j) c.line(6 * e - 15, yB - 10 * j, xR, yB - 10 * j);
 }
 
+bool SandPouring::tick() {
+    if (t >= kLastTick) {
+        running = false;
+        return false;
+    }
+    ++t;
+    running = true;
+    return true;
+}
+
 }  // namespace qv

@@ -25,4 +25,23 @@ struct MeasuringGlass {
     void draw(Canvas& c, int W, int fill, int settle, const GrainRain* falling) const;
 };
 
+// Sand poured into the glass of water for six seconds while grains rain down, as the sand-in-water
+// problems show it; the last frame stands until the next repaint, which draws no grains.
+struct SandPouring {
+    static constexpr int kInterval = 50;  // ms
+    static constexpr int kLastTick = 120;
+
+    GrainRain grains;
+    int t = 0;
+    bool running = false;
+
+    void restart() {
+        t = 0;
+        running = false;
+    }
+    // True when the figure changed.
+    bool tick();
+    void draw(Canvas& c, int W, int H) const { MeasuringGlass(W, H).draw(c, W, t, 0, running ? &grains : nullptr); }
+};
+
 }  // namespace qv

@@ -1,30 +1,18 @@
 // `TFH11` "Definitions": the notation of chapter 1 on one page, beside a grain packing.
-#include "figures/grainpacking.h"
-#include "lessons/lessonpage.h"
+#include "lessons/packinglesson.h"
 
 namespace qv {
 
 namespace {
 
-class TFH11 : public LessonPage {
+class TFH11 : public PackingLesson {
 public:
     explicit TFH11(const LessonContext& context)
-        : LessonPage({QStringLiteral("TFH11"), QStringLiteral("Definitions"), QString(),
-                      QStringLiteral("Definitions")},
-                     context) {
+        : PackingLesson({QStringLiteral("TFH11"), QStringLiteral("Definitions"), QString(),
+                         QStringLiteral("Definitions")},
+                        context) {
         setText(text());
     }
-
-    void DrawFigure() {
-        // A new packing at every paint: each look shows another arrangement of the same kind of sand.
-        rng.randomize();
-        const LayoutMetrics& m = metrics();
-        const GrainPacking grains = packGrains(rng, m.FigureWidth, m.FigureHeight);
-        drawOffScreen([&](Canvas& c) { drawGrains(c, grains); }, clBlue);
-    }
-
-protected:
-    void formPaint() override { DrawFigure(); }
 
 private:
     static LessonText text() {

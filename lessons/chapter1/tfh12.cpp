@@ -1,30 +1,18 @@
 // `TFH12` "Porosity": porosity and void ratio, beside a fresh grain packing at every paint.
-#include "figures/grainpacking.h"
-#include "lessons/lessonpage.h"
+#include "lessons/packinglesson.h"
 
 namespace qv {
 
 namespace {
 
-class TFH12 : public LessonPage {
+class TFH12 : public PackingLesson {
 public:
     explicit TFH12(const LessonContext& context)
-        : LessonPage({QStringLiteral("TFH12"), QStringLiteral("Porosity"), QStringLiteral("Porosity"),
-                      QStringLiteral("Porosity")},
-                     context) {
+        : PackingLesson({QStringLiteral("TFH12"), QStringLiteral("Porosity"), QStringLiteral("Porosity"),
+                         QStringLiteral("Porosity")},
+                        context) {
         setText(text());
     }
-
-    void DrawFigure() {
-        rng.randomize();
-        const LayoutMetrics& m = metrics();
-        const GrainPacking grains = packGrains(rng, m.FigureWidth, m.FigureHeight);
-        // Blue behind the grains: the pores are full of water.
-        drawOffScreen([&](Canvas& c) { drawGrains(c, grains); }, clBlue);
-    }
-
-protected:
-    void formPaint() override { DrawFigure(); }
 
 private:
     static LessonText text() {

@@ -10,7 +10,7 @@ namespace {
 class SandInWater : public Problem {
 public:
     void drawData(Rng& rng) override {
-        grains_.scatter(rng);
+        pouring_.grains.scatter(rng);
         const int n = rng.random(15) + 33;
         Vw_ = rng.random(1000) * 0.01 + 60;
         V_ = rng.random(1200) * 0.01 + 20;
@@ -60,36 +60,21 @@ public:
     // Drawn off-screen so that the rain of grains does not flicker.
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
-        MeasuringGlass(m.FigureWidth, m.FigureHeight).draw(c, m.FigureWidth, t_, 0, running_ ? &grains_ : nullptr);
+        pouring_.draw(c, m.FigureWidth, m.FigureHeight);
     }
 
-    int timerInterval() const override { return 50; }
-    void restartAnimation() override {
-        t_ = 0;
-        running_ = false;
-    }
-    // Six seconds of rain; after that the grains are gone at the next repaint.
-    bool tick() override {
-        if (t_ >= kLastTick) {
-            running_ = false;
-            return false;
-        }
-        ++t_;
-        running_ = true;
-        return true;
-    }
+    int timerInterval() const override { return SandPouring::kInterval; }
+    void restartAnimation() override { pouring_.restart(); }
+    bool tick() override { return pouring_.tick(); }
 
 private:
-    static constexpr int kLastTick = 120;
 
-    GrainRain grains_;
+    SandPouring pouring_;
     double Vw_ = 0;  // water, cm³
     double V_ = 0;   // total volume of the sand, cm³
     double Vt_ = 0;  // reading of the water level, cm³
     double n_ = 0;   // porosity, %
     int v_ = 0;
-    int t_ = 0;
-    bool running_ = false;
 };
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 class GlassOnBalance : public Problem {
 public:
     void drawData(Rng& rng) override {
-        grains_.scatter(rng);
+        pouring_.grains.scatter(rng);
         v_ = rng.random(2);
         rhoS_ = rng.random(180) + 2510;
         // The mass form states the usual particle density; the draw above is made all the same.
@@ -67,29 +67,17 @@ public:
     // The sand-in-water scene of Problem 3, with this page's own grains and clock.
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
-        MeasuringGlass(m.FigureWidth, m.FigureHeight).draw(c, m.FigureWidth, t_, 0, running_ ? &grains_ : nullptr);
+        pouring_.draw(c, m.FigureWidth, m.FigureHeight);
     }
 
-    int timerInterval() const override { return 50; }
-    void restartAnimation() override {
-        t_ = 0;
-        running_ = false;
-    }
-    bool tick() override {
-        if (t_ >= kLastTick) {
-            running_ = false;
-            return false;
-        }
-        ++t_;
-        running_ = true;
-        return true;
-    }
+    int timerInterval() const override { return SandPouring::kInterval; }
+    void restartAnimation() override { pouring_.restart(); }
+    bool tick() override { return pouring_.tick(); }
 
 private:
     static constexpr int kGlass = 223;  // mass of the empty glass, gram
-    static constexpr int kLastTick = 120;
 
-    GrainRain grains_;
+    SandPouring pouring_;
     int v_ = 0;
     int rhoS_ = 0;     // particle density, kg/m³
     int Vs_ = 0;       // volume of the particles, cm³
@@ -99,8 +87,6 @@ private:
     int M1_ = 0;       // glass and water, gram
     int M2_ = 0;       // glass, water and sand, gram
     double rho_ = 0;   // particle density from the whole grams, kg/m³
-    int t_ = 0;
-    bool running_ = false;
 };
 
 }  // namespace
