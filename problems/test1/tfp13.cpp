@@ -1,5 +1,5 @@
 // Problem 3: sand poured into a glass of water raises the level by the volume of its particles only.
-#include "figures/measuringglass.h"
+#include "problems/test1/sandpouring.h"
 #include "problems/test1/test1.h"
 #include "toolkit/notation.h"
 
@@ -7,10 +7,10 @@ namespace qv::test1 {
 
 namespace {
 
-class SandInWater : public Problem {
+class SandInWater : public SandPouringProblem {
 public:
     void drawData(Rng& rng) override {
-        pouring_.grains.scatter(rng);
+        scatterGrains(rng);
         const int n = rng.random(15) + 33;
         Vw_ = rng.random(1000) * 0.01 + 60;
         V_ = rng.random(1200) * 0.01 + 20;
@@ -57,19 +57,7 @@ public:
                                "(1-n) times the total volume of the sand.")};
     }
 
-    // Drawn off-screen so that the rain of grains does not flicker.
-    Figure figureKind() const override { return Figure::OffScreen; }
-    void drawScene(Canvas& c, const LayoutMetrics& m) const override {
-        pouring_.draw(c, m.FigureWidth, m.FigureHeight);
-    }
-
-    int timerInterval() const override { return SandPouring::kInterval; }
-    void restartAnimation() override { pouring_.restart(); }
-    bool tick() override { return pouring_.tick(); }
-
 private:
-
-    SandPouring pouring_;
     double Vw_ = 0;  // water, cm³
     double V_ = 0;   // total volume of the sand, cm³
     double Vt_ = 0;  // reading of the water level, cm³

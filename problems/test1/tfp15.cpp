@@ -1,5 +1,5 @@
 // Problem 5: a measuring glass on a balance gives the volume and the mass of the particles.
-#include "figures/measuringglass.h"
+#include "problems/test1/sandpouring.h"
 #include "problems/test1/test1.h"
 #include "toolkit/notation.h"
 
@@ -7,10 +7,10 @@ namespace qv::test1 {
 
 namespace {
 
-class GlassOnBalance : public Problem {
+class GlassOnBalance : public SandPouringProblem {
 public:
     void drawData(Rng& rng) override {
-        pouring_.grains.scatter(rng);
+        scatterGrains(rng);
         v_ = rng.random(2);
         rhoS_ = rng.random(180) + 2510;
         // The mass form states the usual particle density; the draw above is made all the same.
@@ -64,20 +64,9 @@ public:
                                "volumetric weight is given, the mass can be calculated.")};
     }
 
-    // The sand-in-water scene of Problem 3, with this page's own grains and clock.
-    Figure figureKind() const override { return Figure::OffScreen; }
-    void drawScene(Canvas& c, const LayoutMetrics& m) const override {
-        pouring_.draw(c, m.FigureWidth, m.FigureHeight);
-    }
-
-    int timerInterval() const override { return SandPouring::kInterval; }
-    void restartAnimation() override { pouring_.restart(); }
-    bool tick() override { return pouring_.tick(); }
-
 private:
     static constexpr int kGlass = 223;  // mass of the empty glass, gram
 
-    SandPouring pouring_;
     int v_ = 0;
     int rhoS_ = 0;     // particle density, kg/m³
     int Vs_ = 0;       // volume of the particles, cm³
