@@ -96,6 +96,11 @@ void ProblemPage::EditVraagExit() {
         EditVraag->clear();
         setActiveControlQuietly(EditVraag);
         showError(this, reading->error);
+        // Back from the box, the student types again where the answer goes.
+        if (isVisible()) {
+            activateWindow();
+            setActiveControlQuietly(EditVraag);
+        }
     } else if (reading) {
         judge(*reading->value);
     }

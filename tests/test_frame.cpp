@@ -1,7 +1,10 @@
 // The test frame: the menu's states and unlocking, help, exit and end of test,
 // and the problem page protocol, on a program of small fixture problems.
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "tests/support.h"
 #include "toolkit/application.h"
@@ -89,6 +92,7 @@ private slots:
     void judgementAtTheToleranceLimit();
     void rejectedInputsGetTheErrorBoxAndAClearedBox_data();
     void rejectedInputsGetTheErrorBoxAndAClearedBox();
+    void closingARealErrorBoxIsNoNewVisit();
     void leadingBlanksAreAccepted();
     void tabJudgesLikeEnter();
     void returnSpeedJudgesATypedAnswerFirst();
@@ -341,6 +345,39 @@ void FrameTest::rejectedInputsGetTheErrorBoxAndAClearedBox() {
     page.MemoVraag->clearLines();
     p.settle();
     QVERIFY(page.MemoVraag->lines().isEmpty());
+}
+
+void FrameTest::closingARealErrorBoxIsNoNewVisit() {
+    Harness h;
+    setBoxes(nullptr);  // the modal boxes a student gets
+    FixtureProgram p;
+    p.start();
+    ProblemPage& page = p.open(1);
+    page.MemoVraag->clearLines();
+    // Answers the box as a student would, once it is up.
+    QString shownText;
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                shownText = box->text();
+                closer.stop();
+                box->button(QMessageBox::Ok)->click();
+            }
+    });
+    closer.start();
+    QTest::keyClicks(page.EditVraag, "abc");
+    QTest::keyClick(page.EditVraag, Qt::Key_Return);
+    p.settle();
+    QVERIFY2(h.boxes.shown().empty(), "the scripted boxes answered instead");
+    QCOMPARE(shownText, QStringLiteral("Please enter a positive number."));
+    // The focus came back from the box: no question written anew, no judgement, an empty box to type in.
+    QVERIFY(page.MemoVraag->lines().isEmpty());
+    QVERIFY(page.EditVraag->text().isEmpty());
+    QVERIFY(!page.answered());
+    QCOMPARE(QApplication::focusWidget(), page.EditVraag);
+    setBoxes(&h.boxes);
 }
 
 void FrameTest::leadingBlanksAreAccepted() {

@@ -1,6 +1,7 @@
 #include "toolkit/application.h"
 
 #include <QApplication>
+#include <QThread>
 #include <QWidget>
 
 namespace qv {
@@ -15,7 +16,9 @@ void terminateApplication(int code) {
     terminatedFlag = true;
     code_ = code;
     for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
-    QCoreApplication::exit(code);
+    // Only a running event loop is told to end: telling it with none running would make every later
+    // modal loop return at once (a test or the probe carries on in the same process).
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(code);
 }
 
 bool terminated() { return terminatedFlag; }
