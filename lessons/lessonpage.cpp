@@ -120,7 +120,9 @@ void LessonPage::drawOffScreen(const std::function<void(Canvas&)>& scene, Color 
     }
     Canvas page(surface());
     page.draw(m.FigureLeft, m.FigureTop, FigureBitmap_.image());
-    refresh();
+    // Only the figure changed: repainting the whole page would redraw the text box and every
+    // control on it at each animation tick.
+    update(QRect(m.FigureLeft, m.FigureTop, w, h));
 }
 
 void LessonPage::drawDirectFrame(Canvas& page) {

@@ -547,6 +547,15 @@ void LessonsChapter1Test::heaterTurnsBarRedWarnsAndDries() {
     QCOMPARE(lesson.page->surface().pixel(320, 108), clAqua);
     lesson.tick(100);
     QVERIFY(lesson.count(clBlue, sample) < wet / 2);
+
+    // A repaint wets the sample and clears the warning; the heater, still on, puts bar and warning back.
+    lesson.page->invalidate();
+    lesson.page->grab();
+    QCOMPARE(lesson.page->surface().pixel(bar), clBlue);
+    QCOMPARE(lesson.page->surface().pixel(320, 108), clWhite);
+    lesson.tick();
+    QCOMPARE(lesson.page->surface().pixel(bar), clRed);
+    QCOMPARE(lesson.page->surface().pixel(320, 108), clAqua);
 }
 
 QTEST_MAIN(LessonsChapter1Test)

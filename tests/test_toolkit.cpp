@@ -1,12 +1,15 @@
-// The toolkit layer: pixel rules of the canvas, the arrow, number notation, the random streams and the Greek map.
+// The toolkit layer: pixel rules of the canvas, the arrow, number notation, the random streams, the Greek map
+// and when page timers run.
 #include <QApplication>
 #include <QTest>
 #include <set>
 
 #include "toolkit/canvas.h"
+#include "toolkit/form.h"
 #include "toolkit/fonts.h"
 #include "toolkit/notation.h"
 #include "toolkit/random.h"
+#include "toolkit/timer.h"
 
 using namespace qv;
 
@@ -30,6 +33,8 @@ private slots:
     void unseededStreamsDifferEvenWhenCreatedTogether();
     void symbolLettersBecomeGreek_data();
     void symbolLettersBecomeGreek();
+    void pixelsWrittenDirectlyMatchThePainters();
+    void timerRunsOnRealTimeOnlyWhileItsPageIsShown();
 };
 
 void ToolkitTest::rectangleCoversUpToButNotIncludingFarCorner_data() {
@@ -253,6 +258,72 @@ void ToolkitTest::symbolLettersBecomeGreek() {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QCOMPARE(symbolToUnicode(typed), shown);
+}
+
+void ToolkitTest::pixelsWrittenDirectlyMatchThePainters() {
+    // The same figure on an image the canvas writes straight into, and on one only the painter can draw
+    // on: lines in every direction, dotted, running off every edge, single pixels, with an origin.
+    auto figure = [](QImage& image) {
+        Canvas c(image);
+        c.setOrigin(5, -3);
+        const QPoint centre(30, 25);
+        const QPoint ends[] = {{70, 25}, {70, 40}, {45, 70}, {30, 70}, {-20, 60}, {-20, 25}, {-20, -10},
+                               {30, -20}, {50, -20}, {90, 10}, {31, 26}, {30, 25}};
+        for (const QPoint& e : ends) c.line(centre.x(), centre.y(), e.x(), e.y());
+        c.setPen(clRed, 1, PenStyle::Dot);
+        c.line(0, 48, 59, 40);
+        c.setPen(clBlue);
+        c.rectangle(2, 44, 20, 51);
+        for (const QPoint& p : {QPoint(1, 5), QPoint(-5, 3), QPoint(54, 52), QPoint(55, 20), QPoint(10, 53)})
+            c.setPixel(p.x(), p.y(), clLime);
+    };
+    QImage direct = makeImage(60, 50);
+    QImage painted(60, 50, QImage::Format_RGB888);
+    painted.fill(Qt::white);
+    figure(direct);
+    figure(painted);
+    QCOMPARE(direct.format(), QImage::Format_RGB32);
+    QCOMPARE(direct, painted.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(direct.pixel(35, 22), clBlack);  // the first line, shifted by the origin
+
+    // A copy taken before the drawing keeps its own pixels.
+    QImage original = makeImage(60, 50);
+    const QImage copy = original;
+    figure(original);
+    QCOMPARE(original, direct);
+    QCOMPARE(copy, makeImage(60, 50));
+}
+
+void ToolkitTest::timerRunsOnRealTimeOnlyWhileItsPageIsShown() {
+    Timer::setManualClock(false);
+    Form page(QStringLiteral("TimerPage"), QStringLiteral("Timer"), clBtnFace);
+    int ticks = 0;
+    Timer timer(&page, QStringLiteral("Timer"), [&] { ++ticks; }, 1);
+    QTest::qWait(30);
+    QCOMPARE(ticks, 0);  // created on a hidden page
+
+    page.show();
+    QTRY_VERIFY(ticks > 0);
+    page.hide();
+    QVERIFY(timer.enabled());  // paused, not switched off
+    int before = ticks;
+    QTest::qWait(30);
+    QCOMPARE(ticks, before);
+    timer.fire();  // a tick asked for by hand still happens
+    QCOMPARE(ticks, before + 1);
+
+    page.show();
+    QTRY_VERIFY(ticks > before + 1);
+    timer.setEnabled(false);
+    before = ticks;
+    QTest::qWait(30);
+    QCOMPARE(ticks, before);
+    timer.setEnabled(true);
+    Timer::setManualClock(true);
+    before = ticks;
+    QTest::qWait(30);
+    QCOMPARE(ticks, before);
+    page.hide();
 }
 
 QTEST_MAIN(ToolkitTest)

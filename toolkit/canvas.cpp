@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "toolkit/fonts.h"
 #include "toolkit/notation.h"
@@ -13,6 +14,39 @@ namespace qv {
 namespace {
 // A dotted pen shows three pixels, then leaves three out.
 constexpr int kDotOn = 3, kDotPeriod = 6;
+
+// Single pixels are the bulk of every figure (lines, the wet sample, the heater's drying), and a
+// painter call per pixel costs far more than the pixel. Where the painter would write exactly one
+// opaque image pixel per logical pixel, shifted only by the origin, the pixel is stored directly.
+// The image must not be shared: the painter writes into the buffer it had at begin().
+bool pixelsDirect(const QImage& image, const QPainter& painter) {
+    const QImage::Format f = image.format();
+    return (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied) &&
+           image.devicePixelRatio() == 1.0 && image.isDetached() && !painter.hasClipping() &&
+           painter.worldTransform().type() <= QTransform::TxTranslate &&
+           painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() == 1.0;
+}
+
+// The painter's own rule for a colour given as QRgb: its alpha is ignored.
+constexpr QRgb opaque(Color c) { return 0xFF000000u | c; }
+
+class PixelWriter {
+public:
+    PixelWriter(QImage& image, const QPainter& painter)
+        : bits_(image.bits()), bytesPerLine_(image.bytesPerLine()), w_(image.width()), h_(image.height()),
+          dx_(int(painter.worldTransform().dx())), dy_(int(painter.worldTransform().dy())) {}
+    void put(int x, int y, QRgb value) const {
+        x += dx_;
+        y += dy_;
+        if (unsigned(x) < unsigned(w_) && unsigned(y) < unsigned(h_))
+            reinterpret_cast<QRgb*>(bits_ + y * bytesPerLine_)[x] = value;
+    }
+
+private:
+    uchar* bits_;
+    qsizetype bytesPerLine_;
+    int w_, h_, dx_, dy_;
+};
 }  // namespace
 
 QImage makeImage(int w, int h, qreal dpr, Color fill) {
@@ -57,13 +91,21 @@ void Canvas::plotLine(int x1, int y1, int x2, int y2, bool includeEnd) {
         return;
     }
     // Bresenham, so every coordinate lands on the pixel the figure was laid out for.
+    std::optional<PixelWriter> writer;
+    if (pixelsDirect(image_, painter_)) writer.emplace(image_, painter_);
+    const QRgb value = opaque(penColor);
     const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
     const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
     int err = dx + dy, x = x1, y = y1, step = 0;
     for (;;) {
         const bool atEnd = x == x2 && y == y2;
         if (atEnd && !includeEnd) break;
-        if (penStyle == PenStyle::Solid || step % kDotPeriod < kDotOn) points_.push_back({x, y});
+        if (penStyle == PenStyle::Solid || step % kDotPeriod < kDotOn) {
+            if (writer)
+                writer->put(x, y, value);
+            else
+                points_.push_back({x, y});
+        }
         if (atEnd) break;
         ++step;
         const int e2 = 2 * err;
@@ -147,7 +189,12 @@ void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     painter_.drawArc(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1), int(std::lround(a1 * 16)), int(std::lround(span * 16)));
 }
 
-void Canvas::setPixel(int x, int y, Color c) { painter_.fillRect(QRect(x, y, 1, 1), QColor::fromRgb(c)); }
+void Canvas::setPixel(int x, int y, Color c) {
+    if (pixelsDirect(image_, painter_))
+        PixelWriter(image_, painter_).put(x, y, opaque(c));
+    else
+        painter_.fillRect(QRect(x, y, 1, 1), QColor::fromRgb(c));
+}
 
 Color Canvas::pixel(int x, int y) const {
     const qreal dpr = image_.devicePixelRatio();

@@ -1,5 +1,8 @@
 #include "toolkit/timer.h"
 
+#include <QEvent>
+#include <QWidget>
+
 #include <algorithm>
 #include <vector>
 
@@ -19,6 +22,7 @@ Timer::Timer(QObject* owner, const QString& name, std::function<void()> onTimer,
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &Timer::fire);
     allTimers().push_back(this);
+    if (owner && owner->isWidgetType()) owner->installEventFilter(this);
     sync();
 }
 
@@ -38,8 +42,18 @@ void Timer::fire() {
     if (onTimer_) onTimer_();
 }
 
+bool Timer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) sync();
+    return QObject::eventFilter(watched, event);
+}
+
+bool Timer::ownerShown() const {
+    const QObject* owner = parent();
+    return !owner || !owner->isWidgetType() || static_cast<const QWidget*>(owner)->isVisible();
+}
+
 void Timer::sync() {
-    if (enabled_ && !manual) {
+    if (enabled_ && !manual && ownerShown()) {
         if (!timer_.isActive() || timer_.interval() != interval_) timer_.start(interval_);
     } else {
         timer_.stop();

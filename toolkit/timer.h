@@ -1,6 +1,12 @@
 #pragma once
 // A page timer. Real time drives it in the programs; tests and the probe step
 // it tick by tick so every animation frame is reproducible.
+//
+// On real time an enabled timer ticks only while its page is shown: a hidden page's
+// ticks could change no pixel the student sees, and every page restarts its animation
+// when it is shown, so a timer left running there only burns CPU (one of 1 ms would
+// keep the whole program busy). Hiding the page pauses the timer without disabling
+// it; showing the page resumes it. fire() works whether the page is shown or not.
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -24,8 +30,12 @@ public:
     static void setManualClock(bool manual);
     static bool manualClock();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void sync();
+    bool ownerShown() const;
 
     QTimer timer_;
     std::function<void()> onTimer_;

@@ -57,6 +57,8 @@ public:
             c.setBrush(clBlue);
             c.fillRect(d.xI1, d.yE + 10, d.xI2, d.yE + 20);
         }
+        // The paint covered the red bar and the warning: the heater's next step puts them back.
+        heaterShown_ = false;
         Timer1->setInterval(1);
         refresh();
     }
@@ -78,6 +80,24 @@ private:
         if (!HeaterOn || !isVisible()) return;
         const OvenDish& d = dish_;
         Canvas c(surface());
+        // The red bar and the warning stay as they are from tick to tick, and nothing else draws
+        // over them: they are drawn once after the heater comes on or the page is painted anew.
+        if (!heaterShown_) {
+            heaterShown_ = true;
+            drawHeaterOn(c);
+            refresh();
+        }
+        for (int i = 0; i < 100; ++i) {
+            const int x = d.xI1 + rng.random(d.xI2 - d.xI1 - 1);
+            const int y = d.yG + rng.random(d.yE - d.yG - 1);
+            c.setPixel(x, y, clYellow);
+        }
+        // Only the sample changes at a tick.
+        update(QRect(QPoint(d.xI1, d.yG), QPoint(d.xI2 - 1, d.yE - 1)));
+    }
+
+    void drawHeaterOn(Canvas& c) {
+        const OvenDish& d = dish_;
         c.setBrush(clRed);
         c.fillRect(d.xI1, d.yE + 10, d.xI2, d.yE + 20);
         // The warning stands over the top of the figure, where the student is looking anyway.
@@ -88,12 +108,6 @@ private:
         c.fontBold = true;
         c.textOut(m, l + 20, QStringLiteral("Please be careful when removing sample"));
         c.textOut(m, l + 40, QStringLiteral("Container may be very hot !"));
-        for (int i = 0; i < 100; ++i) {
-            const int x = d.xI1 + rng.random(d.xI2 - d.xI1 - 1);
-            const int y = d.yG + rng.random(d.yE - d.yG - 1);
-            c.setPixel(x, y, clYellow);
-        }
-        refresh();
     }
 
     static LessonText text() {
@@ -122,6 +136,7 @@ private:
 
     OvenDish dish_;
     bool HeaterOn = false;
+    bool heaterShown_ = false;  // the red bar and the warning are on the surface
 };
 
 }  // namespace

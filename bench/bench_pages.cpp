@@ -1,0 +1,115 @@
+// A student's whole visit: the program starts, every page is opened from its menu
+// in turn (painted, its animation left to run a little), and the menu is shown again.
+// Prints the peak resident memory, then how much CPU the program uses over the next
+// IDLE_SECONDS while only the menu is visible (nothing on it moves).
+// Usage: bench_pages PROGRAM [IDLE_SECONDS]
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <sys/resource.h>
+
+#include "programs/program.h"
+
+namespace {
+
+// A window covered by its controls gets no paint event of its own: any paint inside it counts.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QWidget* window, std::function<void()> painted) : window_(window), painted_(std::move(painted)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Queued, so the paint itself is finished and flushed before the loop ends.
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == window_)
+            QTimer::singleShot(0, this, painted_);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* window_;
+    std::function<void()> painted_;
+};
+
+// Runs the event loop for ms milliseconds of real time, sleeping while there is nothing to do.
+void run(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Runs the event loop until form has been painted once more (or a second has passed).
+void awaitPaint(QWidget* form) {
+    QEventLoop loop;
+    PaintWatch watch(form, [&] { loop.quit(); });
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+double cpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+long peakKiB() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s PROGRAM [IDLE_SECONDS]\n", argv[0]);
+        return 2;
+    }
+    const QString name = QString::fromLocal8Bit(argv[1]);
+    const double idleSeconds = argc > 2 ? std::atof(argv[2]) : 0;
+    QApplication app(argc, argv);
+    qv::initApplication(name);
+    auto program = qv::buildProgram(name);
+    if (!program) {
+        std::fprintf(stderr, "unknown program %s\n", argv[1]);
+        return 2;
+    }
+    qv::Form* menu = program->menu.get();
+    menu->open(menu->activeControl());
+    awaitPaint(menu);
+
+    for (const auto& page : program->pages) {
+        page->open(page->openingControl());
+        awaitPaint(page.get());
+        run(100);
+        // Back the way the student goes: the page's own return button.
+        auto* back = page->findChild<QAbstractButton*>(QStringLiteral("ReturnButton"));
+        if (!back) {
+            std::fprintf(stderr, "%s has no return button\n", qPrintable(page->formClass()));
+            return 1;
+        }
+        back->click();
+        if (!menu->isVisible()) {
+            std::fprintf(stderr, "%s did not return to the menu\n", qPrintable(page->formClass()));
+            return 1;
+        }
+        awaitPaint(menu);
+    }
+    std::printf("%s: %zu pages opened, peak RSS %ld KiB\n", argv[1], program->pages.size(), peakKiB());
+
+    if (idleSeconds > 0) {
+        // Settle first: what is still queued from the last return is not idling.
+        run(200);
+        const double before = cpuMs();
+        run(int(idleSeconds * 1000));
+        std::printf("%s: idle with the menu shown: %.1f ms CPU in %.1f s\n", argv[1], cpuMs() - before, idleSeconds);
+    }
+    return 0;
+}
