@@ -1,6 +1,7 @@
 #include "toolkit/controls.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
@@ -14,7 +15,13 @@ namespace qv {
 QString controlKind(const QObject* control) { return control->property("qvKind").toString(); }
 void setControlKind(QObject* control, const char* kind) { control->setProperty("qvKind", QString::fromLatin1(kind)); }
 
-QIcon glyph(const QString& name) { return QIcon(QStringLiteral(":/glyphs/%1.svg").arg(name)); }
+QIcon glyph(const QString& name) {
+    // One icon per glyph for the whole program: dozens of buttons share five pictures.
+    static QHash<QString, QIcon> cache;
+    auto it = cache.find(name);
+    if (it == cache.end()) it = cache.insert(name, QIcon(QStringLiteral(":/glyphs/%1.svg").arg(name)));
+    return *it;
+}
 
 static void setBold(QWidget* w, int pointSize = 8) { w->setFont(makeFont(kSansFont, pointSize, true)); }
 
@@ -188,14 +195,30 @@ Picture::Picture(QWidget* parent, const QString& name, const QString& resource, 
     setEnabled(false);  // takes no clicks
 }
 
+// The build renders each SVG picture to NAME.png and NAME@2x.png beside it; a bitmap of exactly
+// the needed size is loaded instead of rendering the SVG, which takes a good part of start-up.
+static QImage prerendered(const QString& svgResource, QSize pixels, qreal dpr) {
+    if (!svgResource.endsWith(QLatin1String(".svg"))) return {};
+    const QString stem = svgResource.chopped(4);
+    const QString path = dpr == 1.0 ? stem + QLatin1String(".png")
+                         : dpr == 2.0 ? stem + QLatin1String("@2x.png")
+                                      : QString();
+    if (path.isEmpty()) return {};
+    QImage image(path);
+    if (image.size() != pixels) return {};
+    return image;
+}
+
 void Picture::paintEvent(QPaintEvent*) {
-    // Rendered at the first paint, at the screen's pixel ratio: start-up does not wait for it.
+    // Made at the first paint, at the screen's pixel ratio: start-up does not wait for it.
     const qreal dpr = devicePixelRatioF();
     if (image_.isNull() || image_.devicePixelRatio() != dpr) {
-        QSvgRenderer renderer(resource_);
-        image_ = QImage(size() * dpr, QImage::Format_ARGB32_Premultiplied);
-        image_.fill(Qt::transparent);
-        {
+        const QSize pixels = size() * dpr;
+        image_ = prerendered(resource_, pixels, dpr);
+        if (image_.isNull()) {
+            QSvgRenderer renderer(resource_);
+            image_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            image_.fill(Qt::transparent);
             QPainter p(&image_);
             p.setRenderHint(QPainter::Antialiasing);
             renderer.render(&p, QRectF(0, 0, image_.width(), image_.height()));
