@@ -7,10 +7,21 @@
 #include <cstdio>
 #include <cstring>
 
+#include <unistd.h>
+
 #include "bench/firstpaint.h"
 #include "programs/program.h"
 
 namespace {
+
+long residentKiB() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
 
 class Phases {
 public:
@@ -18,7 +29,7 @@ public:
     void mark(const char* what) {
         if (!on_) return;
         const qint64 now = clock_.nsecsElapsed();
-        std::fprintf(stderr, "%-28s %7.2f ms\n", what, (now - last_) / 1e6);
+        std::fprintf(stderr, "%-28s %7.2f ms   RSS %6ld KiB\n", what, (now - last_) / 1e6, residentKiB());
         last_ = now;
     }
 

@@ -1,5 +1,7 @@
 #include "frame/problempage.h"
 
+#include <algorithm>
+
 #include "toolkit/messageboxes.h"
 #include "toolkit/timer.h"
 
@@ -123,7 +125,7 @@ void ProblemPage::judge(double answer) {
             Canvas canvas(surface());
             canvas.setOrigin(metrics_.FigureLeft, metrics_.FigureTop);
             problem_->explainWrong(canvas, metrics_);
-            refresh();
+            refresh(figureArea());
         }
     }
     menu_.problemJudged(number_, correct);
@@ -194,7 +196,14 @@ void ProblemPage::DrawFigure() {
         break;
     }
     }
-    refresh();
+    // Only the figure changed: the question and the controls need no repaint at every frame.
+    refresh(figureArea());
+}
+
+QRect ProblemPage::figureArea() const {
+    const QSize size = problem_->figureSize(metrics_);
+    return QRect(metrics_.FigureLeft, metrics_.FigureTop, std::max(size.width(), metrics_.FigureWidth) + 1,
+                 std::max(size.height(), metrics_.FigureHeight) + 1);
 }
 
 void ProblemPage::TimerTimer() {

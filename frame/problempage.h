@@ -68,6 +68,7 @@ private:
     void setTimerEnabled(bool on) override;
 
     void layOut();
+    QRect figureArea() const;
     void judge(double answer);
 
     LayoutMetrics metrics_;

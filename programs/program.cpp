@@ -1,6 +1,9 @@
 #include "programs/program.h"
 
 #include <QApplication>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <QStyleFactory>
 
 #include "frame/problempage.h"
@@ -97,6 +100,12 @@ std::unique_ptr<Program> buildProgram(const QString& name) {
 }
 
 void initApplication(const QString& name) {
+#ifdef __GLIBC__
+    // Page canvases come and go as pages are shown and hidden; a fixed threshold keeps them in their own
+    // mappings, which go back to the system when freed (glibc would otherwise raise the threshold after
+    // the first such free and keep every later canvas in a heap that never shrinks).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     QApplication::setApplicationName(name);
     // Lets the desktop match each window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("nl.quarvel.") + name);

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QHash>
+#include <QResource>
 
 namespace qv {
 
@@ -16,8 +17,15 @@ void installFonts() {
     if (done) return;
     done = true;
     for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
-                             ":/fonts/LiberationSerif-Regular.ttf", ":/fonts/EBGaramond12-Regular.otf"})
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+                             ":/fonts/LiberationSerif-Regular.ttf", ":/fonts/EBGaramond12-Regular.otf"}) {
+        // The fonts are stored uncompressed in the program: handed over in place, they cost no copy.
+        const QResource resource(QString::fromLatin1(file));
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+            QFontDatabase::addApplicationFontFromData(
+                QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())));
+        else
+            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    }
     QFont::insertSubstitution(kSansFont, kSansStandIn);
     QFont::insertSubstitution(kGaramondFont, kGaramondStandIn);
 }

@@ -107,12 +107,25 @@ void Form::paintEvent(QPaintEvent*) {
         formPaint();
     }
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), surface());
+    // A form that never drew on its own canvas needs none: its background colour is all there is.
+    if (surface_.isNull()) p.fillRect(rect(), QColor::fromRgb(color_));
+    else p.drawImage(QPoint(0, 0), surface_);
 }
 
 void Form::showEvent(QShowEvent* event) {
     paintPending_ = true;
     QWidget::showEvent(event);
+}
+
+void Form::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // A hidden form holds no pixels: showing it runs its paint handler anyway, as uncovering a window
+    // did. Of a program's fifteen pages only one is ever visible, so this keeps memory to about one page.
+    surface_ = QImage();
+    // The window's own buffer goes too, once the hiding is done; showing the form makes a new one.
+    if (!event->spontaneous())
+        QMetaObject::invokeMethod(this, [this] { if (isHidden() && testAttribute(Qt::WA_WState_Created)) destroy(); },
+                                  Qt::QueuedConnection);
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -35,6 +35,7 @@ public:
     void invalidate();
     // Shows surface changes made outside the paint handler.
     void refresh() { update(); }
+    void refresh(const QRect& area) { update(area); }
 
     // Shows this form, runs FormActivate, then makes `control` (or the opening control) active.
     void open(QWidget* control);
@@ -58,6 +59,7 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
