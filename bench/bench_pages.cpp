@@ -14,6 +14,7 @@
 #include <sys/resource.h>
 
 #include "programs/program.h"
+#include "toolkit/fonts.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     }
     const QString name = QString::fromLocal8Bit(argv[1]);
     const double idleSeconds = argc > 2 ? std::atof(argv[2]) : 0;
+    qv::prepareFonts();
     QApplication app(argc, argv);
     qv::initApplication(name);
     auto program = qv::buildProgram(name);
@@ -86,6 +88,8 @@ int main(int argc, char** argv) {
     awaitPaint(menu);
 
     for (const auto& page : program->pages) {
+        // As a menu button does it: the menu goes, then the page opens.
+        menu->hide();
         page->open(page->openingControl());
         awaitPaint(page.get());
         run(100);

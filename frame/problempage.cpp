@@ -158,6 +158,8 @@ void ProblemPage::formPaint() { DrawFigure(); }
 void ProblemPage::hideEvent(QHideEvent* event) {
     // Entering the answer box restarts the animation anyway: a hidden page need not tick.
     if (timer) timer->setEnabled(false);
+    // Every drawing paints the whole bitmap anew, so a hidden page needs to keep none.
+    FigureBitmap_.release();
     Form::hideEvent(event);
 }
 

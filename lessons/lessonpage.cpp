@@ -125,6 +125,12 @@ void LessonPage::drawOffScreen(const std::function<void(Canvas&)>& scene, Color 
     update(QRect(m.FigureLeft, m.FigureTop, w, h));
 }
 
+void LessonPage::hideEvent(QHideEvent* event) {
+    // Every off-screen frame paints the whole bitmap anew: a hidden page keeps none.
+    FigureBitmap_.release();
+    Form::hideEvent(event);
+}
+
 void LessonPage::drawDirectFrame(Canvas& page) {
     const LayoutMetrics& m = metrics();
     const int L = m.FigureLeft, T = m.FigureTop, R = L + m.FigureWidth, B = T + m.FigureHeight;

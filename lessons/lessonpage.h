@@ -107,6 +107,8 @@ protected:
     // The lesson's own random stream, seeded from the clock where the lesson says so.
     Rng rng;
 
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void layOut(const LessonInfo& info);
 

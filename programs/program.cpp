@@ -115,6 +115,7 @@ void initApplication(const QString& name) {
 }
 
 int runProgram(const char* name, int argc, char** argv) {
+    prepareFonts();
     QApplication app(argc, argv);
     initApplication(QString::fromLatin1(name));
     auto program = buildProgram(QString::fromLatin1(name));

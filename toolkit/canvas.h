@@ -96,6 +96,8 @@ QImage makeImage(int w, int h, qreal dpr = 1.0, Color fill = clWhite);
 class FigureBitmap {
 public:
     void setSize(int w, int h, qreal dpr = 1.0);
+    // Gives the pixels back; the next setSize makes new ones.
+    void release() { image_ = QImage(); }
     QImage& image() { return image_; }
     const QImage& image() const { return image_; }
     int width() const;

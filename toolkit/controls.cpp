@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QHash>
 #include <QIcon>
+#include <QIconEngine>
+#include <QStyle>
+#include <QStyleOption>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -15,11 +19,60 @@ namespace qv {
 QString controlKind(const QObject* control) { return control->property("qvKind").toString(); }
 void setControlKind(QObject* control, const char* kind) { control->setProperty("qvKind", QString::fromLatin1(kind)); }
 
+namespace {
+// Draws a glyph's SVG at whatever pixel size a button asks for, so it stays sharp at every pixel
+// ratio, without going through Qt's SVG icon plugin (loading it costs more start-up time than
+// drawing all five glyphs).
+class GlyphEngine : public QIconEngine {
+public:
+    explicit GlyphEngine(const QString& file) : file_(file) {}
+
+    QIconEngine* clone() const override { return new GlyphEngine(file_); }
+    QString key() const override { return QStringLiteral("qv-glyph"); }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap pm = pixmap(rect.size() * dpr, mode, state);
+        pm.setDevicePixelRatio(dpr);
+        painter->drawPixmap(rect.topLeft(), pm);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const Key key{size, mode};
+        auto it = cache_.constFind(key);
+        if (it != cache_.constEnd()) return *it;
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QSvgRenderer renderer(file_);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+        }
+        QPixmap pm = QPixmap::fromImage(std::move(image));
+        if (mode != QIcon::Normal && mode != QIcon::Active) {
+            // Greyed out (or highlighted) the way the style does it for every other icon.
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            pm = QApplication::style()->generatedIconPixmap(mode, pm, &option);
+        }
+        cache_.insert(key, pm);
+        return pm;
+    }
+
+private:
+    using Key = std::pair<QSize, QIcon::Mode>;
+    QString file_;
+    QHash<Key, QPixmap> cache_;
+};
+}  // namespace
+
 QIcon glyph(const QString& name) {
     // One icon per glyph for the whole program: dozens of buttons share five pictures.
     static QHash<QString, QIcon> cache;
     auto it = cache.find(name);
-    if (it == cache.end()) it = cache.insert(name, QIcon(QStringLiteral(":/glyphs/%1.svg").arg(name)));
+    if (it == cache.end())
+        it = cache.insert(name, QIcon(new GlyphEngine(QStringLiteral(":/glyphs/%1.svg").arg(name))));
     return *it;
 }
 
@@ -186,17 +239,8 @@ RichEdit::RichEdit(QWidget* parent, const QString& name) : QTextEdit(parent) {
     setAcceptRichText(false);
 }
 
-Picture::Picture(QWidget* parent, const QString& name, const QString& resource, QSize size, const QString& description)
-    : QWidget(parent), resource_(resource) {
-    setObjectName(name);
-    setControlKind(this, "image");
-    setAccessibleName(description);
-    setFixedSize(size);
-    setEnabled(false);  // takes no clicks
-}
-
 // The build renders each SVG picture to NAME.png and NAME@2x.png beside it; a bitmap of exactly
-// the needed size is loaded instead of rendering the SVG, which takes a good part of start-up.
+// the needed size is decoded instead of rendering the SVG. Empty when there is none.
 static QImage prerendered(const QString& svgResource, QSize pixels, qreal dpr) {
     if (!svgResource.endsWith(QLatin1String(".svg"))) return {};
     const QString stem = svgResource.chopped(4);
@@ -204,25 +248,50 @@ static QImage prerendered(const QString& svgResource, QSize pixels, qreal dpr) {
                          : dpr == 2.0 ? stem + QLatin1String("@2x.png")
                                       : QString();
     if (path.isEmpty()) return {};
-    QImage image(path);
+    // Told the format and not to guess, the reader does not load every image plugin to ask it.
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
     if (image.size() != pixels) return {};
     return image;
 }
 
+static QImage rendered(const QString& svgResource, QSize pixels) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(svgResource);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&p, QRectF(0, 0, image.width(), image.height()));
+    return image;
+}
+
+Picture::Picture(QWidget* parent, const QString& name, const QString& resource, QSize size, const QString& description)
+    : QWidget(parent), resource_(resource) {
+    setObjectName(name);
+    setControlKind(this, "image");
+    setAccessibleName(description);
+    setFixedSize(size);
+    setEnabled(false);  // takes no clicks
+    // Decoding the bitmap takes about as long as building the rest of the program: the second core
+    // does it meanwhile, for the pixel ratio the window will most likely get.
+    const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+    loading_ = std::async(std::launch::async, [resource, pixels = size * dpr, dpr] {
+        QImage image = prerendered(resource, pixels, dpr);
+        image.setDevicePixelRatio(dpr);
+        return image;
+    });
+}
+
+Picture::~Picture() = default;
+
 void Picture::paintEvent(QPaintEvent*) {
-    // Made at the first paint, at the screen's pixel ratio: start-up does not wait for it.
     const qreal dpr = devicePixelRatioF();
+    if (loading_.valid()) image_ = loading_.get();
     if (image_.isNull() || image_.devicePixelRatio() != dpr) {
         const QSize pixels = size() * dpr;
         image_ = prerendered(resource_, pixels, dpr);
-        if (image_.isNull()) {
-            QSvgRenderer renderer(resource_);
-            image_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-            image_.fill(Qt::transparent);
-            QPainter p(&image_);
-            p.setRenderHint(QPainter::Antialiasing);
-            renderer.render(&p, QRectF(0, 0, image_.width(), image_.height()));
-        }
+        if (image_.isNull()) image_ = rendered(resource_, pixels);
         image_.setDevicePixelRatio(dpr);
     }
     QPainter p(this);

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTextEdit>
 #include <QToolButton>
+#include <future>
 
 #include "toolkit/colors.h"
 
@@ -122,12 +123,14 @@ class Picture : public QWidget {
     Q_OBJECT
 public:
     Picture(QWidget* parent, const QString& name, const QString& resource, QSize size, const QString& description);
+    ~Picture() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString resource_;
+    std::future<QImage> loading_;
     QImage image_;
 };
 

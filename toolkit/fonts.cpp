@@ -3,6 +3,12 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QResource>
+#include <algorithm>
+#include <thread>
+
+#if defined(__linux__)
+#include <dlfcn.h>
+#endif
 
 namespace qv {
 
@@ -12,19 +18,76 @@ const QString kGreekStandIn = QStringLiteral("Liberation Serif");
 const QString kGaramondStandIn = QStringLiteral("EB Garamond");
 }  // namespace
 
+namespace {
+// Reading the system's font configuration is the costliest step of a start and needs nothing of
+// Qt: it runs on a second thread while the application object is made, and is done (joined)
+// before Qt first asks the font configuration anything.
+class FontConfigWarmUp {
+public:
+    void start() {
+#if defined(__linux__)
+        if (thread_.joinable()) return;
+        // The library is already loaded as a dependency of Qt's GUI module; looking the function up
+        // keeps the build free of its headers. Without it there is simply nothing to warm up.
+        using Init = int (*)();
+        if (auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"))) thread_ = std::thread(init);
+#endif
+    }
+    void finish() {
+        if (thread_.joinable()) thread_.join();
+    }
+    ~FontConfigWarmUp() { finish(); }
+
+private:
+    std::thread thread_;
+};
+
+FontConfigWarmUp& warmUp() {
+    static FontConfigWarmUp instance;
+    return instance;
+}
+}  // namespace
+
+void prepareFonts() { warmUp().start(); }
+
+namespace {
+bool systemHas(const QString& family, int weight) {
+    if (!QFontDatabase::hasFamily(family)) return false;
+    const QStringList styles = QFontDatabase::styles(family);
+    return std::any_of(styles.begin(), styles.end(), [&](const QString& style) {
+        return QFontDatabase::weight(family, style) == weight && !QFontDatabase::italic(family, style);
+    });
+}
+}  // namespace
+
 void installFonts() {
     static bool done = false;
     if (done) return;
     done = true;
-    for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
-                             ":/fonts/LiberationSerif-Regular.ttf", ":/fonts/EBGaramond12-Regular.otf"}) {
+    warmUp().finish();
+    const struct {
+        const char* file;
+        const QString& family;
+        int weight;
+        bool systemCopyWillDo;
+    } bundled[] = {{":/fonts/LiberationSans-Regular.ttf", kSansStandIn, QFont::Normal, true},
+                   {":/fonts/LiberationSans-Bold.ttf", kSansStandIn, QFont::Bold, true},
+                   {":/fonts/LiberationSerif-Regular.ttf", kGreekStandIn, QFont::Normal, true},
+                   // The system's family may also hold other optical sizes, which would then compete
+                   // with the one the indices were set in.
+                   {":/fonts/EBGaramond12-Regular.otf", kGaramondStandIn, QFont::Normal, false}};
+    for (const auto& font : bundled) {
+        // Where the system has the same font (one file per style, as ours), the font configuration
+        // draws with the system's copy anyway; registering ours as well would only make it read the
+        // whole file (time and memory at every start) for nothing.
+        if (font.systemCopyWillDo && systemHas(font.family, font.weight)) continue;
         // The fonts are stored uncompressed in the program: handed over in place, they cost no copy.
-        const QResource resource(QString::fromLatin1(file));
+        const QResource resource(QString::fromLatin1(font.file));
         if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
             QFontDatabase::addApplicationFontFromData(
                 QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())));
         else
-            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+            QFontDatabase::addApplicationFont(QString::fromLatin1(font.file));
     }
     QFont::insertSubstitution(kSansFont, kSansStandIn);
     QFont::insertSubstitution(kGaramondFont, kGaramondStandIn);

@@ -14,6 +14,10 @@ inline const QString kSansFont = QStringLiteral("MS Sans Serif");
 inline const QString kSymbolFont = QStringLiteral("Symbol");
 inline const QString kGaramondFont = QStringLiteral("Garamond");
 
+// Starts reading the system's font configuration in the background; call first thing in main,
+// before the application object exists. installFonts() waits for it.
+void prepareFonts();
+
 // Registers the bundled fonts and the substitutions; call once after the application object exists.
 void installFonts();
 
