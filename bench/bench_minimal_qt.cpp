@@ -11,5 +11,5 @@ int main(int argc, char** argv) {
     window.setFixedSize(760, 600);
     qv::bench::quitAfterFirstPaint(&window);
     window.show();
-    return app.exec();
+    qv::bench::endProcess(app.exec());
 }

@@ -65,7 +65,5 @@ int main(int argc, char** argv) {
     phases.mark("menu open");
     const int code = app.exec();
     phases.mark("first paint");
-    program.reset();
-    phases.mark("teardown");
-    return code;
+    qv::bench::endProcess(code);
 }

@@ -2,6 +2,8 @@
 // What the start-up benchmarks share: ending the process as soon as a window has
 // been painted once and control is back in the event loop, ready for input.
 #include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
@@ -33,5 +35,13 @@ private:
 };
 
 inline void quitAfterFirstPaint(QWidget* window) { new FirstPaintQuit(window); }
+
+// Ends the process at once: a start is over when the window is ready, and what a program does
+// when it ends (destroying its windows, unloading plugins) is no part of it. Both start-up
+// benchmarks end this way, so they are compared alike.
+[[noreturn]] inline void endProcess(int code) {
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
 
 }  // namespace qv::bench

@@ -8,15 +8,26 @@
 namespace qv {
 
 ProblemPage::ProblemPage(const QString& pageClass, int number, std::unique_ptr<Problem> problem,
-                         const LayoutMetrics& metrics, const QString& titlePrefix, ResultSink& menu)
+                         const LayoutMetrics& metrics, const QString& titlePrefix, ResultSink& menu,
+                         BuildControls build)
     : Form(pageClass, QStringLiteral("Problem %1").arg(number), clBtnFace),
       metrics_(metrics),
       number_(number),
       problem_(std::move(problem)),
       menu_(menu),
-      rng_(pageClass.toStdString()) {
+      rng_(pageClass.toStdString()),
+      titlePrefix_(titlePrefix) {
+    rng_.randomize();
+    problem_->drawData(rng_);
+
+    if (problem_->timerInterval() > 0)
+        timer = new Timer(this, QStringLiteral("Timer"), [this] { TimerTimer(); }, problem_->timerInterval());
+    if (build == BuildControls::Now) ensureControls();
+}
+
+void ProblemPage::buildControls() {
     PanelVraag = new Panel(this, QStringLiteral("PanelVraag"), clAqua);
-    PanelVraag->setCaption(titlePrefix + QStringLiteral("- Problem %1").arg(number));
+    PanelVraag->setCaption(titlePrefix_ + QStringLiteral("- Problem %1").arg(number_));
     ReturnSpeed = new SpeedButton(PanelVraag, QStringLiteral("ReturnSpeed"), QStringLiteral("return"),
                                   QStringLiteral("Terug naar Menu "));
     MemoVraag = new Memo(this, QStringLiteral("MemoVraag"));
@@ -44,12 +55,6 @@ ProblemPage::ProblemPage(const QString& pageClass, int number, std::unique_ptr<P
     ResponsPanel->hide();
     MemoRespons->hide();
     setTabOrder(EditVraag, ReturnButton);
-
-    rng_.randomize();
-    problem_->drawData(rng_);
-
-    if (problem_->timerInterval() > 0)
-        timer = new Timer(this, QStringLiteral("Timer"), [this] { TimerTimer(); }, problem_->timerInterval());
     problem_->attach(*this);
 }
 

@@ -24,14 +24,16 @@ public:
 class ProblemPage : public Form, private PageHost {
     Q_OBJECT
 public:
+    // The data are drawn at once; the controls are made now or when the page is first shown.
     ProblemPage(const QString& pageClass, int number, std::unique_ptr<Problem> problem,
-                const LayoutMetrics& metrics, const QString& titlePrefix, ResultSink& menu);
+                const LayoutMetrics& metrics, const QString& titlePrefix, ResultSink& menu,
+                BuildControls build = BuildControls::Now);
     ~ProblemPage() override;
 
     int number() const { return number_; }
     Problem& problem() { return *problem_; }
     bool answered() const { return answered_; }
-    QWidget* openingControl() override { return EditVraag; }
+    QWidget* firstControl() override { return EditVraag; }
 
     // The answer check, as leaving the answer box or pressing Enter runs it.
     void EditVraagExit();
@@ -41,18 +43,19 @@ public:
     // Draws the figure now, as a repaint would.
     void DrawFigure();
 
-    Panel* PanelVraag;
-    SpeedButton* ReturnSpeed;
-    Memo* MemoVraag;
-    Label* LabelAnswer;
-    Edit* EditVraag;
-    Panel* ResponsPanel;
-    Label* ResponsVraag;
-    Memo* MemoRespons;
-    Button* ReturnButton;
+    Panel* PanelVraag = nullptr;
+    SpeedButton* ReturnSpeed = nullptr;
+    Memo* MemoVraag = nullptr;
+    Label* LabelAnswer = nullptr;
+    Edit* EditVraag = nullptr;
+    Panel* ResponsPanel = nullptr;
+    Label* ResponsVraag = nullptr;
+    Memo* MemoRespons = nullptr;
+    Button* ReturnButton = nullptr;
     Timer* timer = nullptr;
 
 protected:
+    void buildControls() override;
     void formPaint() override;
     void formActivate() override;
     void hideEvent(QHideEvent* event) override;
@@ -76,6 +79,7 @@ private:
     std::unique_ptr<Problem> problem_;
     ResultSink& menu_;
     Rng rng_;
+    QString titlePrefix_;
     FigureBitmap FigureBitmap_;
     bool answered_ = false;
     bool checking_ = false;

@@ -116,7 +116,7 @@ void TestMenu::FormCreate() {
     setActiveControlQuietly(ButtonOpen);
 }
 
-QWidget* TestMenu::openingControl() {
+QWidget* TestMenu::firstControl() {
     if (!TestStarted) return ButtonOpen;
     for (Button* b : ProblemButtons)
         if (b->isEnabled()) return b;

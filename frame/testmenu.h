@@ -27,7 +27,7 @@ public:
     void setLessonPage(int k, Form* page);
 
     // The first problem still open after Start; Start before.
-    QWidget* openingControl() override;
+    QWidget* firstControl() override;
 
     // ResultSink
     void problemJudged(int number, bool correct) override;

@@ -52,7 +52,11 @@ LessonText& LessonText::append(const QString& shown, const QString& font, int si
 QString LessonText::text() const { return text_; }
 
 LessonPage::LessonPage(const LessonInfo& info, const LessonContext& context)
-    : Form(info.cls, info.windowCaption, clBtnFace), rng(info.cls.toStdString()), context_(context) {
+    : Form(info.cls, info.windowCaption, clBtnFace), rng(info.cls.toStdString()), info_(info), context_(context) {}
+
+void LessonPage::buildControls() {
+    const LessonInfo& info = info_;
+    const LessonContext& context = context_;
     Panel = new qv::Panel(this, QStringLiteral("Panel"), clAqua);
     Panel->setCaption(context.inTestProgram ? context.titlePrefix + QStringLiteral("- ") + info.testTitle
                                             : info.summaryTitle);
@@ -66,6 +70,7 @@ LessonPage::LessonPage(const LessonInfo& info, const LessonContext& context)
     connect(ReturnSpeed, &QToolButton::clicked, this, &LessonPage::ReturnButtonClick);
     connect(ReturnButton, &QPushButton::clicked, this, &LessonPage::ReturnButtonClick);
     layOut(info);
+    buildLesson();
 }
 
 void LessonPage::layOut(const LessonInfo& info) {

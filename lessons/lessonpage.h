@@ -79,17 +79,22 @@ class LessonPage : public Form {
 public:
     LessonPage(const LessonInfo& info, const LessonContext& context);
 
-    QWidget* openingControl() override { return ReturnButton; }
+    QWidget* firstControl() override { return ReturnButton; }
     // Both return controls: hide the page, let the lesson come to rest, show the menu again.
     void ReturnButtonClick();
 
-    qv::Panel* Panel;
-    SpeedButton* ReturnSpeed;
-    Button* ReturnButton;
-    qv::RichEdit* RichEdit;
+    qv::Panel* Panel = nullptr;
+    SpeedButton* ReturnSpeed = nullptr;
+    Button* ReturnButton = nullptr;
+    qv::RichEdit* RichEdit = nullptr;
 
 protected:
     const LayoutMetrics& metrics() const { return context_.metrics; }
+
+    // The page's controls, then the lesson's own part (buildLesson).
+    void buildControls() final;
+    // The lesson's text and its own controls, made with the page's.
+    virtual void buildLesson() {}
 
     // Puts the text into the box: default prose in 8 pt, then each run formatted in turn.
     void setText(const LessonText& text);
@@ -112,6 +117,7 @@ protected:
 private:
     void layOut(const LessonInfo& info);
 
+    LessonInfo info_;
     LessonContext context_;
     FigureBitmap FigureBitmap_;
 };

@@ -28,8 +28,14 @@ constexpr Entry kLessons[] = {
 }  // namespace
 
 std::unique_ptr<Form> makeLesson(const QString& cls, const LessonContext& context) {
-    for (const Entry& e : kLessons)
-        if (cls == QLatin1String(e.cls)) return e.inSummary || context.inTestProgram ? e.make(context) : nullptr;
+    for (const Entry& e : kLessons) {
+        if (cls != QLatin1String(e.cls)) continue;
+        if (!e.inSummary && !context.inTestProgram) return nullptr;
+        auto lesson = e.make(context);
+        // Made here, not in the constructor: the lesson's own part of them is built by its override.
+        if (context.build == BuildControls::Now) lesson->ensureControls();
+        return lesson;
+    }
     return nullptr;
 }
 

@@ -35,12 +35,13 @@ std::unique_ptr<Program> buildTestProgram(int test, ProblemFactory makeProblem) 
     for (int k = 1; k <= 10; ++k) {
         auto problem = makeProblem(k);
         if (!problem) continue;
+        // The data are drawn now; the controls wait until the student opens the page.
         auto page = std::make_unique<ProblemPage>(config.problemPages[k - 1], k, std::move(problem), m->metrics(),
-                                                  m->titlePrefix(), *m);
+                                                  m->titlePrefix(), *m, BuildControls::WhenShown);
         m->setProblemPage(k, page.get());
         program->pages.push_back(std::move(page));
     }
-    const LessonContext context{m->metrics(), true, m->titlePrefix(), m};
+    const LessonContext context{m->metrics(), true, m->titlePrefix(), m, BuildControls::WhenShown};
     for (int k = 1; k <= config.lessonPages.size(); ++k) {
         auto lesson = makeLesson(config.lessonPages[k - 1], context);
         if (!lesson) continue;
@@ -55,7 +56,7 @@ std::unique_ptr<Program> buildSummaryProgram() {
     auto menu = std::make_unique<SummaryMenu>();
     SummaryMenu* m = menu.get();
     program->menu = std::move(menu);
-    const LessonContext context{m->metrics(), false, QString(), m};
+    const LessonContext context{m->metrics(), false, QString(), m, BuildControls::WhenShown};
     for (const QString& page : summaryCreationOrder()) {
         auto lesson = makeLesson(page, context);
         if (!lesson) continue;

@@ -31,6 +31,8 @@ void AccessibilityTest::everyControlHasAName() {
     std::vector<Form*> forms{p->menu.get()};
     for (const auto& page : p->pages) forms.push_back(page.get());
     for (Form* form : forms) {
+        // Pages make their controls when first shown; every one of them is checked.
+        form->ensureControls();
         for (QWidget* w : form->findChildren<QWidget*>()) {
             if (controlKind(w).isEmpty()) continue;
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);

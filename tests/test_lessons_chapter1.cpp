@@ -233,6 +233,7 @@ void LessonsChapter1Test::runsPastTheEndFormatNothing() {
     Form menu(QStringLiteral("TestMenu"), QStringLiteral("Menu"), clBtnFace);
     TextPage page({QStringLiteral("TFH99"), QStringLiteral("Test"), QStringLiteral("Test"), QStringLiteral("Test")},
                   {testing::testMetrics(), true, kPrefix, &menu});
+    page.ensureControls();
     LessonText text;
     text.line(QStringLiteral("ab")).line(QStringLiteral("c"));
     text.mark({4, 1, kSymbolFont, 10});   // one past the last character

@@ -52,7 +52,9 @@ void prepareFonts() { warmUp().start(); }
 
 namespace {
 bool systemHas(const QString& family, int weight) {
-    if (!QFontDatabase::hasFamily(family)) return false;
+    // families(), not hasFamily(): the latter first asks the font configuration for aliases, which
+    // costs more than all the rest of the check.
+    if (!QFontDatabase::families().contains(family, Qt::CaseInsensitive)) return false;
     const QStringList styles = QFontDatabase::styles(family);
     return std::any_of(styles.begin(), styles.end(), [&](const QString& style) {
         return QFontDatabase::weight(family, style) == weight && !QFontDatabase::italic(family, style);

@@ -38,7 +38,20 @@ void Form::invalidate() {
     update();
 }
 
+void Form::ensureControls() {
+    if (controlsBuilt_) return;
+    controlsBuilt_ = true;
+    buildControls();
+}
+
+void Form::setVisible(bool visible) {
+    // Before the window is shown, so the new controls are shown with it.
+    if (visible) ensureControls();
+    QWidget::setVisible(visible);
+}
+
 void Form::open(QWidget* control) {
+    ensureControls();
     centre();
     show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();

@@ -17,6 +17,9 @@ namespace qv {
 
 class Timer;
 
+// When a form makes its controls: at once, or when it is first shown.
+enum class BuildControls { Now, WhenShown };
+
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -49,9 +52,24 @@ public:
     std::vector<Timer*> timers() const;
 
     // The control a menu makes active when it opens this form.
-    virtual QWidget* openingControl() { return nullptr; }
+    QWidget* openingControl() {
+        ensureControls();
+        return firstControl();
+    }
+
+    // Builds the controls now if the form put them off (see buildControls); showing the form does it.
+    void ensureControls();
+    bool controlsBuilt() const { return controlsBuilt_; }
+
+    void setVisible(bool visible) override;
 
 protected:
+    // A form with many controls that the student may never open can build them when it is first
+    // shown instead of at start: its constructor leaves them to this, and calls ensureControls()
+    // itself when they are wanted at once.
+    virtual void buildControls() {}
+    virtual QWidget* firstControl() { return nullptr; }
+
     virtual void formPaint() {}
     virtual void formActivate() {}
     virtual void controlEnter(QWidget*) {}
@@ -71,6 +89,7 @@ private:
     QWidget* activeControl_ = nullptr;
     bool paintPending_ = true;
     bool centred_ = false;
+    bool controlsBuilt_ = false;
     int quietDepth_ = 0;
 };
 

@@ -10,9 +10,10 @@ public:
     explicit TFH11(const LessonContext& context)
         : PackingLesson({QStringLiteral("TFH11"), QStringLiteral("Definitions"), QString(),
                          QStringLiteral("Definitions")},
-                        context) {
-        setText(text());
-    }
+                        context) {}
+
+protected:
+    void buildLesson() override { setText(text()); }
 
 private:
     static LessonText text() {

@@ -10,9 +10,10 @@ public:
     explicit TFH12(const LessonContext& context)
         : PackingLesson({QStringLiteral("TFH12"), QStringLiteral("Porosity"), QStringLiteral("Porosity"),
                          QStringLiteral("Porosity")},
-                        context) {
-        setText(text());
-    }
+                        context) {}
+
+protected:
+    void buildLesson() override { setText(text()); }
 
 private:
     static LessonText text() {

@@ -16,15 +16,19 @@ public:
         : LessonPage({QStringLiteral("TFH13"), QStringLiteral("Soil Density"), QStringLiteral("Density"),
                       QStringLiteral("Soil Density")},
                      context) {
-        setText(text());
         const LayoutMetrics& m = metrics();
         shakeHome_ = QPoint((m.FigureWidth - m.ButtonWidth) / 2 + m.FigureLeft, m.FigureTop + m.FigureHeight - 5);
+        Timer = new qv::Timer(this, QStringLiteral("Timer"), [this] { TimerTimer(); }, 50);
+    }
+
+    void buildLesson() override {
+        const LayoutMetrics& m = metrics();
+        setText(text());
         ButtonShake = new Button(this, QStringLiteral("ButtonShake"), QStringLiteral("Shake"));
         ButtonShake->setGeometry(QRect(shakeHome_, QSize(m.ButtonWidth, m.ButtonHeight)));
         ButtonShake->hide();
         ButtonShake->setEnabled(false);
         connect(ButtonShake, &QPushButton::clicked, this, [this] { ButtonShakeClick(); });
-        Timer = new qv::Timer(this, QStringLiteral("Timer"), [this] { TimerTimer(); }, 50);
     }
 
     void TimerTimer() {
@@ -55,7 +59,7 @@ public:
         });
     }
 
-    qv::Button* ButtonShake;
+    qv::Button* ButtonShake = nullptr;
     qv::Timer* Timer;
 
 protected:

@@ -15,9 +15,10 @@ public:
         : LessonPage({QStringLiteral("TFH14"), QStringLiteral("Particle Weight"), QStringLiteral("Particle Weight"),
                       QStringLiteral("Particle Weight")},
                      context) {
-        setText(text());
         Timer = new qv::Timer(this, QStringLiteral("Timer"), [this] { TimerTimer(); }, 50);
     }
+
+    void buildLesson() override { setText(text()); }
 
     void TimerTimer() {
         if (FillCount >= kFullGlass) {

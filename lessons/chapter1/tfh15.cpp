@@ -26,11 +26,14 @@ public:
                       QStringLiteral("Water Content"), TextBoxHeight::twiceFigure(), TextBoxHeight::belowLastRow(0.1)},
                      context),
           dish_(metrics()) {
+        Timer1 = new qv::Timer(this, QStringLiteral("Timer1"), [this] { Timer1Timer(); }, 1);
+    }
+
+    void buildLesson() override {
         setText(text());
         ButtonHeater = new Button(this, QStringLiteral("ButtonHeater"), QStringLiteral("Heater ON"));
         ButtonHeater->setGeometry(width() / 5 - width() / 44, height() / 2 - height() / 20, 75, 25);
         connect(ButtonHeater, &QPushButton::clicked, this, [this] { ButtonHeaterClick(); });
-        Timer1 = new qv::Timer(this, QStringLiteral("Timer1"), [this] { Timer1Timer(); }, 1);
     }
 
     void FormPaint() {
@@ -67,7 +70,7 @@ public:
 
     void ButtonHeaterClick() { HeaterOn = true; }
 
-    qv::Button* ButtonHeater;
+    qv::Button* ButtonHeater = nullptr;
     qv::Timer* Timer1;
 
 protected:
