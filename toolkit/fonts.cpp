@@ -71,18 +71,15 @@ void installFonts() {
         const char* file;
         const QString& family;
         int weight;
-        bool systemCopyWillDo;
-    } bundled[] = {{":/fonts/LiberationSans-Regular.ttf", kSansStandIn, QFont::Normal, true},
-                   {":/fonts/LiberationSans-Bold.ttf", kSansStandIn, QFont::Bold, true},
-                   {":/fonts/LiberationSerif-Regular.ttf", kGreekStandIn, QFont::Normal, true},
-                   // The system's family may also hold other optical sizes, which would then compete
-                   // with the one the indices were set in.
-                   {":/fonts/EBGaramond12-Regular.otf", kGaramondStandIn, QFont::Normal, false}};
+    } bundled[] = {{":/fonts/LiberationSans-Regular.ttf", kSansStandIn, QFont::Normal},
+                   {":/fonts/LiberationSans-Bold.ttf", kSansStandIn, QFont::Bold},
+                   {":/fonts/LiberationSerif-Regular.ttf", kGreekStandIn, QFont::Normal},
+                   {":/fonts/EBGaramond12-Regular.otf", kGaramondStandIn, QFont::Normal}};
     for (const auto& font : bundled) {
-        // Where the system has the same font (one file per style, as ours), the font configuration
-        // draws with the system's copy anyway; registering ours as well would only make it read the
-        // whole file (time and memory at every start) for nothing.
-        if (font.systemCopyWillDo && systemHas(font.family, font.weight)) continue;
+        // Where the system has the same font, the font configuration draws with the system's copy
+        // anyway (what a student sees is the same either way); registering ours as well would only
+        // make it read the whole file, time and memory at every start, for nothing.
+        if (systemHas(font.family, font.weight)) continue;
         // The fonts are stored uncompressed in the program: handed over in place, they cost no copy.
         const QResource resource(QString::fromLatin1(font.file));
         if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
