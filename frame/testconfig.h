@@ -15,7 +15,7 @@ struct TestConfig {
     QString helpSubject;
     QString startSentence;     // the help text before Start
     QString pictureCaption;
-    QString pictureResource;
+    QString picture;           // its bitmaps, without the ending (see toolkit/artwork.h)
     QSize pictureSize;
     int pictureTop;
     QStringList lessonCaptions;

@@ -28,7 +28,7 @@ void TestMenu::FormCreate() {
     m.ProblemColumnLeft = m.FormWidth - m.ButtonWidth - m.ButtonHeight - 2 * m.Margin;
 
     // The picture and its caption lie beneath every button.
-    Image = new Picture(this, QStringLiteral("Image"), config_.pictureResource, config_.pictureSize,
+    Image = new Picture(this, QStringLiteral("Image"), config_.picture, config_.pictureSize,
                         config_.pictureCaption);
     LabelFig = new Label(this, QStringLiteral("LabelFig"), config_.pictureCaption);
     LabelFig->setBackground(clWhite);

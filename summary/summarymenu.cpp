@@ -84,7 +84,7 @@ void SummaryMenu::FormCreate() {
     m.LastRowTop = 0;
 
     // The picture and its label lie beneath the buttons.
-    Image = new Picture(this, QStringLiteral("Image"), QStringLiteral(":/pictures/test1-pisa.svg"), QSize(315, 428),
+    Image = new Picture(this, QStringLiteral("Image"), QStringLiteral(":/pictures/test1-pisa"), QSize(315, 428),
                         QStringLiteral("The leaning tower of Pisa, in 1790"));
     LabelMain = new Label(this, QStringLiteral("LabelMain"), QStringLiteral(" Pisa in 1790 "));
     LabelMain->setBackground(clWhite);

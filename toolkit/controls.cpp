@@ -6,12 +6,11 @@
 #include <QIconEngine>
 #include <QStyle>
 #include <QStyleOption>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QTextBlock>
 
+#include "toolkit/artwork.h"
 #include "toolkit/fonts.h"
 
 namespace qv {
@@ -20,14 +19,13 @@ QString controlKind(const QObject* control) { return control->property("qvKind")
 void setControlKind(QObject* control, const char* kind) { control->setProperty("qvKind", QString::fromLatin1(kind)); }
 
 namespace {
-// Draws a glyph's SVG at whatever pixel size a button asks for, so it stays sharp at every pixel
-// ratio, without going through Qt's SVG icon plugin (loading it costs more start-up time than
-// drawing all five glyphs).
+// A glyph at whatever pixel size a button asks for, from the renderings the build made, so it is
+// sharp at the usual pixel ratios; greyed out by the style as every other icon is.
 class GlyphEngine : public QIconEngine {
 public:
-    explicit GlyphEngine(const QString& file) : file_(file) {}
+    explicit GlyphEngine(const QString& name) : name_(name) {}
 
-    QIconEngine* clone() const override { return new GlyphEngine(file_); }
+    QIconEngine* clone() const override { return new GlyphEngine(name_); }
     QString key() const override { return QStringLiteral("qv-glyph"); }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
@@ -41,17 +39,9 @@ public:
         const Key key{size, mode};
         auto it = cache_.constFind(key);
         if (it != cache_.constEnd()) return *it;
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QSvgRenderer renderer(file_);
-            QPainter p(&image);
-            p.setRenderHint(QPainter::Antialiasing);
-            renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
-        }
+        QImage image = glyphBitmap(name_, std::min(size.width(), size.height()));
         QPixmap pm = QPixmap::fromImage(std::move(image));
         if (mode != QIcon::Normal && mode != QIcon::Active) {
-            // Greyed out (or highlighted) the way the style does it for every other icon.
             QStyleOption option;
             option.palette = QApplication::palette();
             pm = QApplication::style()->generatedIconPixmap(mode, pm, &option);
@@ -62,7 +52,7 @@ public:
 
 private:
     using Key = std::pair<QSize, QIcon::Mode>;
-    QString file_;
+    QString name_;
     QHash<Key, QPixmap> cache_;
 };
 }  // namespace
@@ -72,7 +62,7 @@ QIcon glyph(const QString& name) {
     static QHash<QString, QIcon> cache;
     auto it = cache.find(name);
     if (it == cache.end())
-        it = cache.insert(name, QIcon(new GlyphEngine(QStringLiteral(":/glyphs/%1.svg").arg(name))));
+        it = cache.insert(name, QIcon(new GlyphEngine(name)));
     return *it;
 }
 
@@ -239,33 +229,6 @@ RichEdit::RichEdit(QWidget* parent, const QString& name) : QTextEdit(parent) {
     setAcceptRichText(false);
 }
 
-// The build renders each SVG picture to NAME.png and NAME@2x.png beside it; a bitmap of exactly
-// the needed size is decoded instead of rendering the SVG. Empty when there is none.
-static QImage prerendered(const QString& svgResource, QSize pixels, qreal dpr) {
-    if (!svgResource.endsWith(QLatin1String(".svg"))) return {};
-    const QString stem = svgResource.chopped(4);
-    const QString path = dpr == 1.0 ? stem + QLatin1String(".png")
-                         : dpr == 2.0 ? stem + QLatin1String("@2x.png")
-                                      : QString();
-    if (path.isEmpty()) return {};
-    // Told the format and not to guess, the reader does not load every image plugin to ask it.
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
-    if (image.size() != pixels) return {};
-    return image;
-}
-
-static QImage rendered(const QString& svgResource, QSize pixels) {
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(svgResource);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&p, QRectF(0, 0, image.width(), image.height()));
-    return image;
-}
-
 Picture::Picture(QWidget* parent, const QString& name, const QString& resource, QSize size, const QString& description)
     : QWidget(parent), resource_(resource) {
     setObjectName(name);
@@ -276,8 +239,8 @@ Picture::Picture(QWidget* parent, const QString& name, const QString& resource, 
     // Decoding the bitmap takes about as long as building the rest of the program: the second core
     // does it meanwhile, for the pixel ratio the window will most likely get.
     const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
-    loading_ = std::async(std::launch::async, [resource, pixels = size * dpr, dpr] {
-        QImage image = prerendered(resource, pixels, dpr);
+    loading_ = std::async(std::launch::async, [resource, size, dpr] {
+        QImage image = pictureBitmap(resource, size, dpr);
         image.setDevicePixelRatio(dpr);
         return image;
     });
@@ -289,9 +252,7 @@ void Picture::paintEvent(QPaintEvent*) {
     const qreal dpr = devicePixelRatioF();
     if (loading_.valid()) image_ = loading_.get();
     if (image_.isNull() || image_.devicePixelRatio() != dpr) {
-        const QSize pixels = size() * dpr;
-        image_ = prerendered(resource_, pixels, dpr);
-        if (image_.isNull()) image_ = rendered(resource_, pixels);
+        image_ = pictureBitmap(resource_, size(), dpr);
         image_.setDevicePixelRatio(dpr);
     }
     QPainter p(this);

@@ -118,11 +118,12 @@ public:
     RichEdit(QWidget* parent, const QString& name);
 };
 
-// A fixed picture that takes no clicks.
+// A fixed picture that takes no clicks. `picture` names its bitmaps without the ending
+// (":/pictures/test1-pisa"; see artwork.h).
 class Picture : public QWidget {
     Q_OBJECT
 public:
-    Picture(QWidget* parent, const QString& name, const QString& resource, QSize size, const QString& description);
+    Picture(QWidget* parent, const QString& name, const QString& picture, QSize size, const QString& description);
     ~Picture() override;
 
 protected:
