@@ -14,7 +14,6 @@
 #include <sys/resource.h>
 
 #include "programs/program.h"
-#include "toolkit/fonts.h"
 
 namespace {
 
@@ -75,7 +74,7 @@ int main(int argc, char** argv) {
     }
     const QString name = QString::fromLocal8Bit(argv[1]);
     const double idleSeconds = argc > 2 ? std::atof(argv[2]) : 0;
-    qv::prepareFonts();
+    qv::beginProcess();
     QApplication app(argc, argv);
     qv::initApplication(name);
     auto program = qv::buildProgram(name);

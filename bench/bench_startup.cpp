@@ -11,7 +11,6 @@
 
 #include "bench/firstpaint.h"
 #include "programs/program.h"
-#include "toolkit/fonts.h"
 
 namespace {
 
@@ -49,7 +48,7 @@ int main(int argc, char** argv) {
     }
     Phases phases(argc > 2 && std::strcmp(argv[2], "--phases") == 0);
     const QString name = QString::fromLocal8Bit(argv[1]);
-    qv::prepareFonts();
+    qv::beginProcess();
     QApplication app(argc, argv);
     phases.mark("QApplication");
     qv::initApplication(name);

@@ -100,13 +100,20 @@ std::unique_ptr<Program> buildProgram(const QString& name) {
     return nullptr;
 }
 
-void initApplication(const QString& name) {
+void beginProcess() {
 #ifdef __GLIBC__
     // Page canvases come and go as pages are shown and hidden; a fixed threshold keeps them in their own
     // mappings, which go back to the system when freed (glibc would otherwise raise the threshold after
     // the first such free and keep every later canvas in a heap that never shrinks).
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // The helper threads of the start run one at a time beside the main one: one heap for all is
+    // enough, and a heap of their own each would stay mostly empty for the rest of the run.
+    mallopt(M_ARENA_MAX, 1);
 #endif
+    prepareFonts();
+}
+
+void initApplication(const QString& name) {
     QApplication::setApplicationName(name);
     // Lets the desktop match each window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("nl.quarvel.") + name);
@@ -116,7 +123,7 @@ void initApplication(const QString& name) {
 }
 
 int runProgram(const char* name, int argc, char** argv) {
-    prepareFonts();
+    beginProcess();
     QApplication app(argc, argv);
     initApplication(QString::fromLatin1(name));
     auto program = buildProgram(QString::fromLatin1(name));

@@ -25,6 +25,10 @@ std::unique_ptr<Program> buildProgram(const QString& name);
 // Fonts, application name and style; once per process.
 void initApplication(const QString& name);
 
+// First thing in main, before the application object exists: how memory is handed out, and the
+// system's font configuration read on a second thread meanwhile.
+void beginProcess();
+
 // The main of each program.
 int runProgram(const char* name, int argc, char** argv);
 
