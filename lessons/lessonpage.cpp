@@ -70,6 +70,7 @@ void LessonPage::buildControls() {
     connect(ReturnSpeed, &QToolButton::clicked, this, &LessonPage::ReturnButtonClick);
     connect(ReturnButton, &QPushButton::clicked, this, &LessonPage::ReturnButtonClick);
     layOut(info);
+    setText(text());
     buildLesson();
 }
 

@@ -91,9 +91,11 @@ public:
 protected:
     const LayoutMetrics& metrics() const { return context_.metrics; }
 
-    // The page's controls, then the lesson's own part (buildLesson).
+    // The page's controls, the lesson's text in its box, then the lesson's own controls.
     void buildControls() final;
-    // The lesson's text and its own controls, made with the page's.
+    // The course text of the lesson.
+    virtual LessonText text() const = 0;
+    // Controls of the lesson's own (a button that drives its figure), made with the page's.
     virtual void buildLesson() {}
 
     // Puts the text into the box: default prose in 8 pt, then each run formatted in turn.

@@ -226,6 +226,7 @@ namespace {
 struct TextPage : LessonPage {
     using LessonPage::LessonPage;
     using LessonPage::setText;
+    LessonText text() const override { return {}; }
 };
 }  // namespace
 

@@ -12,11 +12,8 @@ public:
                          QStringLiteral("Porosity")},
                         context) {}
 
-protected:
-    void buildLesson() override { setText(text()); }
-
 private:
-    static LessonText text() {
+    LessonText text() const override {
         LessonText t;
         t.line(QStringLiteral("Porosity."));
         t.line();

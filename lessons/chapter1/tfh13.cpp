@@ -23,7 +23,6 @@ public:
 
     void buildLesson() override {
         const LayoutMetrics& m = metrics();
-        setText(text());
         ButtonShake = new Button(this, QStringLiteral("ButtonShake"), QStringLiteral("Shake"));
         ButtonShake->setGeometry(QRect(shakeHome_, QSize(m.ButtonWidth, m.ButtonHeight)));
         ButtonShake->hide();
@@ -94,7 +93,7 @@ private:
         if (SettleSteps == kSettleSteps) ShakeOffset = 0;
     }
 
-    static LessonText text() {
+    LessonText text() const override {
         LessonText t;
         t.line(QStringLiteral("The density of soil."));
         t.line(QStringLiteral(" "));

@@ -18,8 +18,6 @@ public:
         Timer = new qv::Timer(this, QStringLiteral("Timer"), [this] { TimerTimer(); }, 50);
     }
 
-    void buildLesson() override { setText(text()); }
-
     void TimerTimer() {
         if (FillCount >= kFullGlass) {
             GrainsFalling = false;
@@ -68,7 +66,7 @@ private:
         }
     }
 
-    static LessonText text() {
+    LessonText text() const override {
         LessonText t;
         t.line(QStringLiteral("Volumetric weigth of soil particles."));
         t.line(QStringLiteral(" "));

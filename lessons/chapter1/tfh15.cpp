@@ -30,7 +30,6 @@ public:
     }
 
     void buildLesson() override {
-        setText(text());
         ButtonHeater = new Button(this, QStringLiteral("ButtonHeater"), QStringLiteral("Heater ON"));
         ButtonHeater->setGeometry(width() / 5 - width() / 44, height() / 2 - height() / 20, 75, 25);
         connect(ButtonHeater, &QPushButton::clicked, this, [this] { ButtonHeaterClick(); });
@@ -113,7 +112,7 @@ private:
         c.textOut(m, l + 40, QStringLiteral("Container may be very hot !"));
     }
 
-    static LessonText text() {
+    LessonText text() const override {
         LessonText t;
         t.line(QStringLiteral("Water content."));
         t.line(QStringLiteral(" "));
