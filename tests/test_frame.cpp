@@ -8,6 +8,7 @@
 
 #include "tests/support.h"
 #include "toolkit/application.h"
+#include "toolkit/artwork.h"
 
 using namespace qv;
 using namespace qv::testing;
@@ -78,6 +79,8 @@ int countBoxes(const ScriptedBoxes& boxes, BoxKind kind) {
 class FrameTest : public QObject {
     Q_OBJECT
 private slots:
+    void pictureOfEveryTestAtEveryPixelRatio_data();
+    void pictureOfEveryTestAtEveryPixelRatio();
     void menuBeforeAndAfterStart();
     void menuLayoutValues();
     void visitWithoutAnswerLeavesTheSameProblemOpen();
@@ -545,6 +548,25 @@ void FrameTest::everyTestIsConfigured() {
     QCOMPARE(menu.Image->y(), testConfig(test).pictureTop);
     QVERIFY(menu.titlePrefix().endsWith(QLatin1Char(' ')));
     QVERIFY(!menu.titlePrefix().endsWith(QStringLiteral("  ")));
+}
+
+void FrameTest::pictureOfEveryTestAtEveryPixelRatio_data() {
+    QTest::addColumn<int>("test");
+    QTest::addColumn<double>("ratio");
+    for (int t = 1; t <= 7; ++t)
+        for (double r : {1.0, 1.25, 1.5, 2.0, 3.0}) QTest::addRow("test %d at %g", t, r) << t << r;
+}
+
+void FrameTest::pictureOfEveryTestAtEveryPixelRatio() {
+    QFETCH(int, test);
+    QFETCH(double, ratio);
+    const TestConfig& config = testConfig(test);
+    const QImage image = pictureBitmap(config.picture, config.pictureSize, ratio);
+    QCOMPARE(image.size(), QSize(qRound(config.pictureSize.width() * ratio), qRound(config.pictureSize.height() * ratio)));
+    // The picture fills its frame: no transparent margin where the menu's colour would show through
+    // (scaling may soften the outermost pixel a little).
+    QVERIFY(qAlpha(image.pixel(0, 0)) > 240);
+    QVERIFY(qAlpha(image.pixel(image.width() - 1, image.height() - 1)) > 240);
 }
 
 QTEST_MAIN(FrameTest)

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <set>
 
+#include "toolkit/artwork.h"
 #include "toolkit/canvas.h"
 #include "toolkit/form.h"
 #include "toolkit/fonts.h"
@@ -35,6 +36,8 @@ private slots:
     void symbolLettersBecomeGreek();
     void pixelsWrittenDirectlyMatchThePainters();
     void timerRunsOnRealTimeOnlyWhileItsPageIsShown();
+    void glyphsAtEveryPixelSize_data();
+    void glyphsAtEveryPixelSize();
 };
 
 void ToolkitTest::rectangleCoversUpToButNotIncludingFarCorner_data() {
@@ -324,6 +327,28 @@ void ToolkitTest::timerRunsOnRealTimeOnlyWhileItsPageIsShown() {
     QTest::qWait(30);
     QCOMPARE(ticks, before);
     page.hide();
+}
+
+void ToolkitTest::glyphsAtEveryPixelSize_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("pixels");
+    // The icon sizes of the buttons and marks at pixel ratios 1, 1.5, 2 and 3, and one beyond.
+    for (const char* name : {"help", "exit", "return", "ok", "cancel"})
+        for (int px : {18, 20, 27, 30, 36, 40, 54, 60, 90})
+            QTest::addRow("%s %d", name, px) << QString::fromLatin1(name) << px;
+}
+
+void ToolkitTest::glyphsAtEveryPixelSize() {
+    QFETCH(QString, name);
+    QFETCH(int, pixels);
+    const QImage image = glyphBitmap(name, pixels);
+    QCOMPARE(image.size(), QSize(pixels, pixels));
+    // Drawn, not an empty square: a good part of it is ink.
+    int ink = 0;
+    for (int y = 0; y < pixels; ++y)
+        for (int x = 0; x < pixels; ++x) ink += qAlpha(image.pixel(x, y)) > 128;
+    QVERIFY2(ink > pixels * pixels / 10, qPrintable(QString::number(ink)));
+    QVERIFY(glyphBitmap(QStringLiteral("no-such-glyph"), pixels).isNull());
 }
 
 QTEST_MAIN(ToolkitTest)
