@@ -82,6 +82,7 @@ private slots:
     void pictureOfEveryTestAtEveryPixelRatio_data();
     void pictureOfEveryTestAtEveryPixelRatio();
     void menuBeforeAndAfterStart();
+    void menuPictureComesBackAfterAPage();
     void menuLayoutValues();
     void visitWithoutAnswerLeavesTheSameProblemOpen();
     void wrongAnswerUnlocksLikeARightOne();
@@ -155,6 +156,21 @@ void FrameTest::menuLayoutValues() {
     QCOMPARE(p.menu->LabelFig->y() + p.menu->LabelFig->height(), 60 + 428 - 5);
     QCOMPARE(p.menu->MemoMain->lines().mid(2),
              (QStringList{"__________________________", " ", "Test 1.", "Porosity and Volumetric Weight."}));
+}
+
+void FrameTest::menuPictureComesBackAfterAPage() {
+    // A hidden menu gives its picture's pixels back: they must be there again when it returns.
+    Harness h;
+    FixtureProgram p;
+    const QImage first = p.menu->Image->grab().toImage();
+    QVERIFY(first.pixel(first.width() / 2, first.height() / 2) != first.pixel(first.width() / 3, first.height() / 4));
+    p.start();
+    ProblemPage& page = p.open(1);
+    QVERIFY(!p.menu->isVisible());
+    QTest::mouseClick(page.ReturnButton, Qt::LeftButton);
+    p.settle();
+    QVERIFY(p.menu->isVisible());
+    QCOMPARE(p.menu->Image->grab().toImage(), first);
 }
 
 void FrameTest::visitWithoutAnswerLeavesTheSameProblemOpen() {

@@ -6,6 +6,7 @@
 #include <QIconEngine>
 #include <QStyle>
 #include <QStyleOption>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTextBlock>
@@ -257,6 +258,16 @@ void Picture::paintEvent(QPaintEvent*) {
     }
     QPainter p(this);
     p.drawImage(QPoint(0, 0), image_);
+}
+
+void Picture::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // The menu is hidden while a page is open, and the page needs the memory more: decoding the
+    // picture again when the menu comes back takes a few milliseconds.
+    if (!event->spontaneous()) {
+        if (loading_.valid()) loading_.get();
+        image_ = QImage();
+    }
 }
 
 }  // namespace qv
