@@ -190,16 +190,8 @@ void ProblemPage::DrawFigure() {
     }
     case Problem::Figure::OffScreen: {
         const QSize size = problem_->figureSize(m);
-        FigureBitmap_.setSize(size.width(), size.height(), surface().devicePixelRatio());
-        {
-            Canvas canvas(FigureBitmap_.image());
-            canvas.setPen(clBlack);
-            canvas.setBrush(clWhite);
-            canvas.rectangle(0, 0, size.width(), size.height());
-            problem_->drawScene(canvas, m);
-        }
-        Canvas page(surface());
-        page.draw(m.FigureLeft, m.FigureTop, FigureBitmap_.image());
+        FigureBitmap_.paint(surface(), m.FigureLeft, m.FigureTop, size.width(), size.height(), clWhite,
+                            [&](Canvas& canvas) { problem_->drawScene(canvas, m); });
         break;
     }
     }

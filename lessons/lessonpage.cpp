@@ -116,16 +116,7 @@ void LessonPage::setText(const LessonText& lesson) {
 void LessonPage::drawOffScreen(const std::function<void(Canvas&)>& scene, Color fill, int height) {
     const LayoutMetrics& m = metrics();
     const int w = m.FigureWidth, h = height > 0 ? height : m.FigureHeight;
-    FigureBitmap_.setSize(w, h, surface().devicePixelRatio());
-    {
-        Canvas bitmap(FigureBitmap_.image());
-        bitmap.setPen(clBlack);
-        bitmap.setBrush(fill);
-        bitmap.rectangle(0, 0, w, h);
-        scene(bitmap);
-    }
-    Canvas page(surface());
-    page.draw(m.FigureLeft, m.FigureTop, FigureBitmap_.image());
+    FigureBitmap_.paint(surface(), m.FigureLeft, m.FigureTop, w, h, fill, scene);
     // Only the figure changed: repainting the whole page would redraw the text box and every
     // control on it at each animation tick.
     update(QRect(m.FigureLeft, m.FigureTop, w, h));

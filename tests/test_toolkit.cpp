@@ -35,6 +35,8 @@ private slots:
     void symbolLettersBecomeGreek_data();
     void symbolLettersBecomeGreek();
     void pixelsWrittenDirectlyMatchThePainters();
+    void figureBitmapLooksAsIfCopiedToItsPage_data();
+    void figureBitmapLooksAsIfCopiedToItsPage();
     void timerRunsOnRealTimeOnlyWhileItsPageIsShown();
     void glyphsAtEveryPixelSize_data();
     void glyphsAtEveryPixelSize();
@@ -295,6 +297,57 @@ void ToolkitTest::pixelsWrittenDirectlyMatchThePainters() {
     figure(original);
     QCOMPARE(original, direct);
     QCOMPARE(copy, makeImage(60, 50));
+}
+
+void ToolkitTest::figureBitmapLooksAsIfCopiedToItsPage_data() {
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<QRect>("area");
+    QTest::newRow("inside the page") << 1.0 << QRect(12, 7, 60, 50);
+    QTest::newRow("inside the page, 2x") << 2.0 << QRect(12, 7, 60, 50);
+    QTest::newRow("filling the page") << 1.0 << QRect(0, 0, 100, 80);
+    QTest::newRow("reaching past the right and bottom edges") << 1.0 << QRect(70, 60, 60, 50);
+    QTest::newRow("reaching past the edges, 2x") << 2.0 << QRect(70, 60, 60, 50);
+}
+
+void ToolkitTest::figureBitmapLooksAsIfCopiedToItsPage() {
+    // Whether the frame is drawn in place or on pixels of its own, the page must end up as if a
+    // bitmap of its own had been drawn and then copied: text at the same size, nothing outside the
+    // area touched, and a copy of the page taken before left as it was.
+    QFETCH(qreal, dpr);
+    QFETCH(QRect, area);
+    auto scene = [](Canvas& c) {
+        c.setPen(clRed);
+        c.line(2, 3, 55, 44);
+        c.setPixel(20, 10, clBlue);
+        c.fontSize = 10;
+        c.fontBold = true;
+        c.setBrush(clYellow);
+        c.textOut(5, 20, QStringLiteral("sand: 18 kN/m3"));
+    };
+    const QImage blank = makeImage(100, 80, dpr, clSilver);
+
+    QImage expected = blank;
+    QImage own = makeImage(area.width(), area.height(), dpr);
+    {
+        Canvas c(own);
+        c.setPen(clBlack);
+        c.setBrush(clAqua);
+        c.rectangle(0, 0, area.width(), area.height());
+        scene(c);
+    }
+    Canvas(expected).draw(area.x(), area.y(), own);
+
+    QImage page = blank;
+    const QImage before = page;
+    FigureBitmap bitmap;
+    bitmap.paint(page, area.x(), area.y(), area.width(), area.height(), clAqua, scene);
+    QCOMPARE(page, expected);
+    QCOMPARE(before, makeImage(100, 80, dpr, clSilver));
+    QCOMPARE(page.pixel(int((area.x() + 20) * dpr), int((area.y() + 10) * dpr)), clBlue);
+
+    // The next frame replaces the last one whole.
+    bitmap.paint(page, area.x(), area.y(), area.width(), area.height(), clAqua, [](Canvas&) {});
+    QCOMPARE(page.pixel(int((area.x() + 20) * dpr), int((area.y() + 10) * dpr)), clAqua);
 }
 
 void ToolkitTest::timerRunsOnRealTimeOnlyWhileItsPageIsShown() {

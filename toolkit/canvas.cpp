@@ -246,12 +246,45 @@ void DrawArrow(Canvas& canvas, int x1, int y1, int x2, int y2) {
     canvas.line(x2, y2, int(roundEven(bx - 2 * dy / length)), int(roundEven(by + 2 * dx / length)));
 }
 
-void FigureBitmap::setSize(int w, int h, qreal dpr) {
-    const QSize wanted(std::max(1, int(std::lround(w * dpr))), std::max(1, int(std::lround(h * dpr))));
-    if (image_.size() != wanted || image_.devicePixelRatio() != dpr) image_ = makeImage(w, h, dpr);
+namespace {
+// The pixels of `area` (logical) of page, shared with it rather than copied; null where the area
+// does not lie wholly on the page or the page cannot lend its pixels.
+QImage pixelsOf(QImage& page, const QRect& area) {
+    const qreal dpr = page.devicePixelRatio();
+    const QRect device(QPoint(int(std::lround(area.x() * dpr)), int(std::lround(area.y() * dpr))),
+                       QSize(std::max(1, int(std::lround(area.width() * dpr))),
+                             std::max(1, int(std::lround(area.height() * dpr)))));
+    if (!page.rect().contains(device) || page.depth() != 32) return {};
+    // bits() first: it makes the page's pixels its own, so they are the ones shown.
+    uchar* origin = page.bits() + device.y() * page.bytesPerLine() + device.x() * 4;
+    QImage view(origin, device.width(), device.height(), page.bytesPerLine(), page.format());
+    view.setDevicePixelRatio(dpr);
+    view.setDotsPerMeterX(page.dotsPerMeterX());
+    view.setDotsPerMeterY(page.dotsPerMeterY());
+    return view;
 }
+}  // namespace
 
-int FigureBitmap::width() const { return int(std::lround(image_.width() / image_.devicePixelRatio())); }
-int FigureBitmap::height() const { return int(std::lround(image_.height() / image_.devicePixelRatio())); }
+void FigureBitmap::paint(QImage& page, int x, int y, int w, int h, Color fill,
+                         const std::function<void(Canvas&)>& scene) {
+    auto frame = [&](QImage& image) {
+        Canvas bitmap(image);
+        bitmap.setPen(clBlack);
+        bitmap.setBrush(fill);
+        bitmap.rectangle(0, 0, w, h);
+        scene(bitmap);
+    };
+    QImage inPlace = pixelsOf(page, QRect(x, y, w, h));
+    if (!inPlace.isNull()) {
+        own_ = QImage();
+        frame(inPlace);
+        return;
+    }
+    const qreal dpr = page.devicePixelRatio();
+    const QSize wanted(std::max(1, int(std::lround(w * dpr))), std::max(1, int(std::lround(h * dpr))));
+    if (own_.size() != wanted || own_.devicePixelRatio() != dpr) own_ = makeImage(w, h, dpr);
+    frame(own_);
+    Canvas(page).draw(x, y, own_);
+}
 
 }  // namespace qv

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -92,19 +93,22 @@ void DrawArrow(Canvas& canvas, int x1, int y1, int x2, int y2);
 // A white image of w x h logical pixels at the device pixel ratio dpr.
 QImage makeImage(int w, int h, qreal dpr = 1.0, Color fill = clWhite);
 
-// The off-screen bitmap of a figure: resized at each drawing, copied to its page in one piece.
+// The off-screen bitmap of a figure: each frame is drawn whole before any of it is shown.
+//
+// A frame used to be drawn on a bitmap of its own and then copied to the page. A page's canvas
+// is shown only at its next paint, after the frame is complete, so where the bitmap lies wholly on
+// the page it is drawn there in place: no half-drawn frame shows either way, and a page holds one
+// canvas instead of two. Only a bitmap reaching past the page keeps pixels of its own.
 class FigureBitmap {
 public:
-    void setSize(int w, int h, qreal dpr = 1.0);
-    // Gives the pixels back; the next setSize makes new ones.
-    void release() { image_ = QImage(); }
-    QImage& image() { return image_; }
-    const QImage& image() const { return image_; }
-    int width() const;
-    int height() const;
+    // One complete frame: a w x h bitmap framed in black and filled with `fill`, handed to `scene`,
+    // and put on `page` with its top-left corner at (x, y).
+    void paint(QImage& page, int x, int y, int w, int h, Color fill, const std::function<void(Canvas&)>& scene);
+    // Gives back the pixels a bitmap reaching past its page kept.
+    void release() { own_ = QImage(); }
 
 private:
-    QImage image_;
+    QImage own_;
 };
 
 }  // namespace qv
