@@ -1,6 +1,6 @@
 // A student's whole visit: the program starts, every page is opened from its menu
 // in turn (painted, its animation left to run a little), and the menu is shown again.
-// Prints the peak resident memory, then how much CPU the program uses over the next
+// Prints the peak resident memory and the most private memory any page needed, then how much CPU the program uses over the next
 // IDLE_SECONDS while only the menu is visible (nothing on it moves).
 // Usage: bench_pages PROGRAM [IDLE_SECONDS]
 #include <QAbstractButton>
@@ -10,9 +10,11 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <functional>
 #include <sys/resource.h>
 
+#include "bench/memory.h"
 #include "programs/program.h"
 
 namespace {
@@ -86,12 +88,14 @@ int main(int argc, char** argv) {
     menu->open(menu->activeControl());
     awaitPaint(menu);
 
+    long privatePeak = qv::bench::statusKiB("RssAnon");
     for (const auto& page : program->pages) {
         // As a menu button does it: the menu goes, then the page opens.
         menu->hide();
         page->open(page->openingControl());
         awaitPaint(page.get());
         run(100);
+        privatePeak = std::max(privatePeak, qv::bench::statusKiB("RssAnon"));
         // Back the way the student goes: the page's own return button.
         auto* back = page->findChild<QAbstractButton*>(QStringLiteral("ReturnButton"));
         if (!back) {
@@ -106,6 +110,7 @@ int main(int argc, char** argv) {
         awaitPaint(menu);
     }
     std::printf("%s: %zu pages opened, peak RSS %ld KiB\n", argv[1], program->pages.size(), peakKiB());
+    std::printf("%s: private memory at the heaviest page %ld KiB\n", argv[1], privatePeak);
 
     if (idleSeconds > 0) {
         // Settle first: what is still queued from the last return is not idling.

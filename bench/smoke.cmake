@@ -1,7 +1,7 @@
 # Runs every benchmark once, briefly, and fails only when one of them fails to run.
 # -DBIN=<directory of the executables> -DGBENCHES=<Google Benchmark executables, ;-separated>
 set(runs
-  "bench_minimal_qt"
+  "bench_minimal_qt|--private-memory"
   "bench_startup|Quarvel1"
   "bench_startup|QuarvelSummary"
   "bench_pages|Quarvel1|0.1"
