@@ -1,24 +1,20 @@
 // `TFH13` "Soil Density": sand sprinkled into a glass of water, then shaken denser.
-#include "figures/measuringglass.h"
-#include "lessons/lessonpage.h"
-#include "toolkit/timer.h"
+#include "lessons/sprinklinglesson.h"
 
 namespace qv {
 
 namespace {
 
-constexpr int kFullGlass = 120;    // ticks of sprinkling
 constexpr int kSettleSteps = 20;   // compaction steps; only the first 10 lower the sand
 
-class TFH13 : public LessonPage {
+class TFH13 : public SprinklingLesson {
 public:
     explicit TFH13(const LessonContext& context)
-        : LessonPage({QStringLiteral("TFH13"), QStringLiteral("Soil Density"), QStringLiteral("Density"),
-                      QStringLiteral("Soil Density")},
-                     context) {
+        : SprinklingLesson({QStringLiteral("TFH13"), QStringLiteral("Soil Density"), QStringLiteral("Density"),
+                            QStringLiteral("Soil Density")},
+                           context) {
         const LayoutMetrics& m = metrics();
         shakeHome_ = QPoint((m.FigureWidth - m.ButtonWidth) / 2 + m.FigureLeft, m.FigureTop + m.FigureHeight - 5);
-        Timer = new qv::Timer(this, QStringLiteral("Timer"), [this] { TimerTimer(); }, 50);
     }
 
     void buildLesson() override {
@@ -30,19 +26,12 @@ public:
         connect(ButtonShake, &QPushButton::clicked, this, [this] { ButtonShakeClick(); });
     }
 
-    void TimerTimer() {
-        if (FillCount < kFullGlass && !Shaking) {
-            ++FillCount;
-            GrainsFalling = true;
-        } else {
-            GrainsFalling = false;
-            Timer->setInterval(10);
-            ButtonShake->show();
-            ButtonShake->setEnabled(true);
-            if (Shaking) shakeOnce();
-        }
-        // A hidden page keeps counting but paints nothing; showing it starts the fill again anyway.
-        if (isVisible()) DrawFigure();
+    // The button appears only once the glass is full, so shaking never interrupts the filling.
+    void tick() override {
+        if (sprinkle()) return;
+        ButtonShake->show();
+        ButtonShake->setEnabled(true);
+        if (Shaking) shakeOnce();
     }
 
     void ButtonShakeClick() {
@@ -50,27 +39,17 @@ public:
         setActiveControl(ReturnButton);
     }
 
-    void DrawFigure() {
-        const LayoutMetrics& m = metrics();
-        const MeasuringGlass glass(m.FigureWidth, m.FigureHeight);
-        drawOffScreen([&](Canvas& c) {
-            glass.draw(c, m.FigureWidth, FillCount, SettleSteps, GrainsFalling ? &grains_ : nullptr);
-        });
-    }
-
     qv::Button* ButtonShake = nullptr;
-    qv::Timer* Timer;
 
 protected:
+    int settleSteps() const override { return SettleSteps; }
+
     void formActivate() override {
-        rng.randomize();
-        Timer->setInterval(50);
-        FillCount = 0;
-        GrainsFalling = Shaking = false;
+        startSprinkling();
+        Shaking = false;
         SettleSteps = ShakeTicks = 0;
         TicksPerStep = 10;
         ShakeOffset = 3;
-        grains_.scatter(rng);
         ButtonShake->hide();
         ButtonShake->setEnabled(false);
         // Leaving halfway through a jiggle must not shift the button for good.
@@ -114,9 +93,6 @@ private:
     }
 
     QPoint shakeHome_;
-    int FillCount = 0;
-    bool GrainsFalling = false;
-    GrainRain grains_;
     bool Shaking = false;
     int SettleSteps = 0;
     int ShakeTicks = 0;

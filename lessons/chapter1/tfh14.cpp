@@ -1,60 +1,26 @@
 // `TFH14` "Particle Weight": grains sprinkled into water; the rise of the water is their volume.
-#include "figures/measuringglass.h"
-#include "lessons/lessonpage.h"
-#include "toolkit/timer.h"
+#include "lessons/sprinklinglesson.h"
 
 namespace qv {
 
 namespace {
 
-constexpr int kFullGlass = 120;
-
-class TFH14 : public LessonPage {
+class TFH14 : public SprinklingLesson {
 public:
     explicit TFH14(const LessonContext& context)
-        : LessonPage({QStringLiteral("TFH14"), QStringLiteral("Particle Weight"), QStringLiteral("Particle Weight"),
-                      QStringLiteral("Particle Weight")},
-                     context) {
-        Timer = new qv::Timer(this, QStringLiteral("Timer"), [this] { TimerTimer(); }, 50);
-    }
-
-    void TimerTimer() {
-        if (FillCount >= kFullGlass) {
-            GrainsFalling = false;
-            Timer->setInterval(10);
-        } else {
-            ++FillCount;
-            GrainsFalling = true;
-        }
-        // A hidden page keeps counting but paints nothing; showing it starts the fill again anyway.
-        if (isVisible()) DrawFigure();
-    }
-
-    void DrawFigure() {
-        const LayoutMetrics& m = metrics();
-        const MeasuringGlass glass(m.FigureWidth, m.FigureHeight);
-        drawOffScreen([&](Canvas& c) {
-            glass.draw(c, m.FigureWidth, FillCount, 0, GrainsFalling ? &grains_ : nullptr);
-            markVolumes(c, glass);
-        });
-    }
-
-    qv::Timer* Timer;
+        : SprinklingLesson({QStringLiteral("TFH14"), QStringLiteral("Particle Weight"),
+                            QStringLiteral("Particle Weight"), QStringLiteral("Particle Weight")},
+                           context) {}
 
 protected:
     void formActivate() override {
-        rng.randomize();
-        Timer->setInterval(50);
-        FillCount = 0;
-        GrainsFalling = false;
-        grains_.scatter(rng);
+        startSprinkling();
         DrawFigure();
     }
 
-private:
     // Marks beside the glass at the bottom, the first water level, and the present water and sand levels,
     // so that the two volumes can be read off; named once the glass is nearly full.
-    void markVolumes(Canvas& c, const MeasuringGlass& glass) const {
+    void drawOver(Canvas& c, const MeasuringGlass& glass) const override {
         const int x = 6 * glass.e;
         c.setPen(clBlack);
         for (const int y : {glass.yB, glass.waterTop(0), glass.waterTop(FillCount), glass.sandTop(FillCount)})
@@ -87,10 +53,6 @@ private:
             "porosity and the void ratio of the sand can be calculated."));
         return t;
     }
-
-    int FillCount = 0;
-    bool GrainsFalling = false;
-    GrainRain grains_;
 };
 
 }  // namespace
