@@ -1,0 +1,12 @@
+#pragma once
+// The ten problems of test 2: effective stress.
+#include <memory>
+
+#include "frame/problem.h"
+
+namespace qv::test2 {
+
+// Problem k = 1 .. 10, or nullptr while a page is not part of the test yet.
+std::unique_ptr<Problem> makeProblem(int k);
+
+}  // namespace qv::test2
