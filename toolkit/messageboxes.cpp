@@ -1,5 +1,7 @@
 #include "toolkit/messageboxes.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -74,8 +76,27 @@ BoxReply ScriptedBoxes::ask(QWidget*, BoxKind kind, const QString& text) {
         if (kind != BoxKind::Confirm) reply = BoxReply::Ok;
     }
     shown_.push_back({kind, text, reply});
+    ++total_;
     if (onShown) onShown(shown_.back());
+    while (shown_.size() > capacity_) shown_.pop_front();
     return reply;
+}
+
+void ScriptedBoxes::queue(BoxReply reply) {
+    replies_.push_back(reply);
+    while (replies_.size() > capacity_) replies_.pop_front();
+}
+
+std::vector<ScriptedBoxes::Shown> ScriptedBoxes::shownSince(std::uint64_t mark) const {
+    const std::uint64_t fresh = total_ > mark ? total_ - mark : 0;
+    const std::size_t kept = std::size_t(std::min<std::uint64_t>(fresh, shown_.size()));
+    return {shown_.end() - std::ptrdiff_t(kept), shown_.end()};
+}
+
+void ScriptedBoxes::setCapacity(std::size_t capacity) {
+    capacity_ = std::max<std::size_t>(capacity, 1);
+    while (shown_.size() > capacity_) shown_.pop_front();
+    while (replies_.size() > capacity_) replies_.pop_front();
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 // Message boxes behind one small interface: modal for a student, answered
 // without blocking in tests and the probe, which record what was asked.
 #include <QString>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -37,7 +38,9 @@ public:
     BoxReply ask(QWidget* parent, BoxKind kind, const QString& text) override;
 };
 
-// Answers from a queue (OK, or No for a Yes/No box, when the queue is empty) and records every box.
+// Answers from a queue (OK, or No for a Yes/No box, when the queue is empty) and records the boxes shown.
+// The record keeps only the latest boxes, so a scripted run of any length holds steady memory; `total()`
+// counts every box ever shown, and `shownSince(total())` taken before an action gives that action's boxes.
 class ScriptedBoxes : public MessageBoxes {
 public:
     struct Shown {
@@ -45,16 +48,28 @@ public:
         QString text;
         BoxReply reply;
     };
+    static constexpr std::size_t kDefaultCapacity = 256;
+
     BoxReply ask(QWidget* parent, BoxKind kind, const QString& text) override;
-    void queue(BoxReply reply) { replies_.push_back(reply); }
-    const std::vector<Shown>& shown() const { return shown_; }
+    // Replies wait for the boxes to come; only the latest few are kept, like the boxes.
+    void queue(BoxReply reply);
+    const std::deque<Shown>& shown() const { return shown_; }
+    std::uint64_t total() const { return total_; }
+    // The boxes shown after `mark` (a value of total()) that the record still holds.
+    std::vector<Shown> shownSince(std::uint64_t mark) const;
     void clear() { shown_.clear(); replies_.clear(); }
+    // At least 1; the oldest boxes go first.
+    void setCapacity(std::size_t capacity);
+    std::size_t capacity() const { return capacity_; }
+    std::size_t queuedReplies() const { return replies_.size(); }
     // Called for every box, after its reply is chosen.
     std::function<void(const Shown&)> onShown;
 
 private:
     std::deque<BoxReply> replies_;
-    std::vector<Shown> shown_;
+    std::deque<Shown> shown_;
+    std::uint64_t total_ = 0;
+    std::size_t capacity_ = kDefaultCapacity;
 };
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 // The monkey: random clicks, answers, keys, ticks and box replies, with the program's invariants checked
 // after every action.
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 
 #include "frame/problempage.h"
@@ -13,6 +14,24 @@
 namespace qv {
 
 namespace {
+
+struct ProcessMemory {
+    long residentKb = 0;
+    long peakKb = 0;
+};
+
+ProcessMemory processMemory() {
+    ProcessMemory m;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return m;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 2) continue;
+        if (fields[0] == "VmRSS:") m.residentKb = fields[1].toLong();
+        if (fields[0] == "VmHWM:") m.peakKb = fields[1].toLong();
+    }
+    return m;
+}
 
 const char* const kHostile[] = {"abc", "1,5", "12 ", "+-1", "1e", ".", "-.5", "0x10", "1e999", "nan", "inf",
                                 "0", "-3", "0.5", "\t7", "\xd9\xa1", "\xef\xbc\x91", "99999999999999999999"};
@@ -44,7 +63,7 @@ public:
         for (int done = 0; done < actions; ++done) {
             const QString command = nextCommand();
             lastCommand_ = command;
-            const std::size_t boxesBefore = probe_.boxes().shown().size();
+            const std::uint64_t boxesBefore = probe_.boxes().total();
             probe_.execute(command);
             if (terminated()) {
                 if (!legitimateEnd(boxesBefore)) return fail(QStringLiteral("the program ended by: ") + command);
@@ -54,12 +73,21 @@ public:
                 continue;
             }
             if (Check c = invariants(); !c) return fail(c.violation + QStringLiteral(" after: ") + command);
+            reportProgress(done + 1, actions);
         }
         print(QStringLiteral("monkey %1 actions on %2, %3 restarts, ok").arg(actions).arg(probe_.programName()).arg(restarts));
         return 0;
     }
 
 private:
+    // Every tenth of the run: how far it is and what the process holds, so a long run shows whether
+    // memory settles (the soak script compares the first sample with the last).
+    static void reportProgress(int done, int actions) {
+        if (actions < 10 || done % (actions / 10) != 0) return;
+        const ProcessMemory m = processMemory();
+        print(QStringLiteral("monkey progress %1/%2 rss %3 kB peak %4 kB").arg(done).arg(actions).arg(m.residentKb).arg(m.peakKb));
+    }
+
     int fail(const QString& what) {
         print(QStringLiteral("monkey violation: ") + what);
         return 1;
@@ -92,11 +120,10 @@ private:
         return QStringLiteral("click ") + candidates[rng_.random(int(candidates.size()))];
     }
 
-    bool legitimateEnd(std::size_t boxesBefore) const {
-        const auto& shown = probe_.boxes().shown();
-        for (std::size_t i = boxesBefore; i < shown.size(); ++i) {
-            if (shown[i].kind == BoxKind::Confirm && shown[i].reply == BoxReply::Yes) return true;
-            if (shown[i].kind == BoxKind::Info && shown[i].text.startsWith(QStringLiteral("End of"))) return true;
+    bool legitimateEnd(std::uint64_t boxesBefore) const {
+        for (const ScriptedBoxes::Shown& shown : probe_.boxes().shownSince(boxesBefore)) {
+            if (shown.kind == BoxKind::Confirm && shown.reply == BoxReply::Yes) return true;
+            if (shown.kind == BoxKind::Info && shown.text.startsWith(QStringLiteral("End of"))) return true;
         }
         return probe_.programName() == QLatin1String("QuarvelSummary") &&
                lastCommand_ == QLatin1String("click SpeedButtonEinde");
