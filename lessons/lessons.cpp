@@ -9,6 +9,10 @@ std::unique_ptr<Form> makeTFH13(const LessonContext& context);
 std::unique_ptr<Form> makeTFH14(const LessonContext& context);
 std::unique_ptr<Form> makeTFH15(const LessonContext& context);
 
+// Chapter 3 (lessons/chapter3/)
+std::unique_ptr<Form> makeTFH34(const LessonContext& context);
+std::unique_ptr<Form> makeTFH35(const LessonContext& context);
+
 namespace {
 
 struct Entry {
@@ -23,6 +27,8 @@ constexpr Entry kLessons[] = {
     {"TFH13", true, &makeTFH13},
     {"TFH14", true, &makeTFH14},
     {"TFH15", true, &makeTFH15},
+    {"TFH34", true, &makeTFH34},
+    {"TFH35", true, &makeTFH35},
 };
 
 }  // namespace

@@ -9,4 +9,12 @@ namespace qv::test3 {
 // Problem k = 1 .. 10, or nullptr while a page is not part of the test yet.
 std::unique_ptr<Problem> makeProblem(int k);
 
+// Problems 5 .. 10.
+std::unique_ptr<Problem> makeTFP35();
+std::unique_ptr<Problem> makeTFP36B();
+std::unique_ptr<Problem> makeTFP37();
+std::unique_ptr<Problem> makeTFP38B();
+std::unique_ptr<Problem> makeTFP39();
+std::unique_ptr<Problem> makeTFP3A();
+
 }  // namespace qv::test3
