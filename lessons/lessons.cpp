@@ -9,6 +9,11 @@ std::unique_ptr<Form> makeTFH13(const LessonContext& context);
 std::unique_ptr<Form> makeTFH14(const LessonContext& context);
 std::unique_ptr<Form> makeTFH15(const LessonContext& context);
 
+// Chapter 3 (lessons/chapter3/)
+std::unique_ptr<Form> makeTFH31(const LessonContext& context);
+std::unique_ptr<Form> makeTFH32(const LessonContext& context);
+std::unique_ptr<Form> makeTFH33(const LessonContext& context);
+
 namespace {
 
 struct Entry {
@@ -23,6 +28,9 @@ constexpr Entry kLessons[] = {
     {"TFH13", true, &makeTFH13},
     {"TFH14", true, &makeTFH14},
     {"TFH15", true, &makeTFH15},
+    {"TFH31", true, &makeTFH31},
+    {"TFH32", true, &makeTFH32},
+    {"TFH33", true, &makeTFH33},
 };
 
 }  // namespace
