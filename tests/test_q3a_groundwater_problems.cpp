@@ -8,7 +8,9 @@
 
 #include "figures/permeameter.h"
 #include "frame/problem.h"
+#include "frame/testmenu.h"
 #include "problems/test3/test3.h"
+#include "programs/program.h"
 #include "tests/support.h"
 #include "toolkit/random.h"
 #include "toolkit/timer.h"
@@ -176,6 +178,9 @@ private slots:
 
     void unitsKeepTheirPermeabilityWhileThePageIsOpen();
     void unitsDrawANewPermeabilityAtEveryOpening();
+
+    void hostileAnswersInTheProgram_data();
+    void hostileAnswersInTheProgram();
 };
 
 void GroundwaterProblems::numbered_data() {
@@ -524,6 +529,52 @@ void GroundwaterProblems::unitsDrawANewPermeabilityAtEveryOpening() {
         page.open(page.openingControl());
     }
     QVERIFY2(seen.size() > 2, "every opening draws its own k");
+}
+
+// --- hostile answers on the pages of the real program: judged where the page's check allows it,
+// otherwise the page's own error box and an empty answer box, with nothing else changed.
+
+void GroundwaterProblems::hostileAnswersInTheProgram_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("judgedOn");  // the problems that judge it
+    QTest::newRow("zero") << "0" << "4";
+    QTest::newRow("-.5") << "-.5" << "";
+    QTest::newRow("2.0") << "2.0" << "124";
+    QTest::newRow("3") << "3" << "1234";
+    QTest::newRow("1e300") << "1e300" << "124";
+    QTest::newRow("1,5") << "1,5" << "";
+    QTest::newRow("12 ") << "12 " << "";
+    QTest::newRow("nan") << "nan" << "";
+    QTest::newRow("1 MB of digits") << QString(1 << 20, QLatin1Char('7')) << "";
+    QTest::newRow("full-width digits") << QString::fromUtf8("\uFF11\uFF12") << "";
+}
+
+void GroundwaterProblems::hostileAnswersInTheProgram() {
+    QFETCH(QString, text);
+    QFETCH(QString, judgedOn);
+    Harness h;
+    auto program = buildProgram(QStringLiteral("Quarvel3"));
+    auto* menu = static_cast<TestMenu*>(program->menu.get());
+    for (const auto& form : program->pages) {
+        auto* page = qobject_cast<ProblemPage*>(form.get());
+        if (!page || page->number() > 4) continue;
+        page->open(page->openingControl());
+        const QStringList question = page->MemoVraag->lines();
+        h.boxes.clear();
+        page->EditVraag->setText(text);
+        QTest::keyClick(page->EditVraag, Qt::Key_Return);
+        const bool judged = judgedOn.contains(QString::number(page->number()));
+        QCOMPARE(page->answered(), judged);
+        QCOMPARE(menu->Results[std::size_t(page->number() - 1)]->isVisibleTo(menu), judged);
+        if (!judged) {
+            QCOMPARE(int(h.boxes.shown().size()), 1);
+            QVERIFY(h.boxes.shown()[0].text.startsWith(QStringLiteral("Please enter")));
+            QVERIFY(page->EditVraag->text().isEmpty());
+            QVERIFY(page->EditVraag->isEnabled());
+        }
+        QCOMPARE(page->MemoVraag->lines(), question);
+        page->hide();
+    }
 }
 
 QTEST_MAIN(GroundwaterProblems)
