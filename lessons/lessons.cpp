@@ -10,6 +10,9 @@ std::unique_ptr<Form> makeTFH14(const LessonContext& context);
 std::unique_ptr<Form> makeTFH15(const LessonContext& context);
 
 // Chapter 3 (lessons/chapter3/)
+std::unique_ptr<Form> makeTFH31(const LessonContext& context);
+std::unique_ptr<Form> makeTFH32(const LessonContext& context);
+std::unique_ptr<Form> makeTFH33(const LessonContext& context);
 std::unique_ptr<Form> makeTFH34(const LessonContext& context);
 std::unique_ptr<Form> makeTFH35(const LessonContext& context);
 
@@ -27,6 +30,9 @@ constexpr Entry kLessons[] = {
     {"TFH13", true, &makeTFH13},
     {"TFH14", true, &makeTFH14},
     {"TFH15", true, &makeTFH15},
+    {"TFH31", true, &makeTFH31},
+    {"TFH32", true, &makeTFH32},
+    {"TFH33", true, &makeTFH33},
     {"TFH34", true, &makeTFH34},
     {"TFH35", true, &makeTFH35},
 };

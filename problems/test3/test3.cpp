@@ -4,6 +4,10 @@ namespace qv::test3 {
 
 std::unique_ptr<Problem> makeProblem(int k) {
     switch (k) {
+    case 1: return makeTFP31();
+    case 2: return makeTFP32();
+    case 3: return makeTFP33();
+    case 4: return makeTFP34();
     case 5: return makeTFP35();
     case 6: return makeTFP36B();
     case 7: return makeTFP37();
