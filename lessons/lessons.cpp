@@ -9,6 +9,11 @@ std::unique_ptr<Form> makeTFH13(const LessonContext& context);
 std::unique_ptr<Form> makeTFH14(const LessonContext& context);
 std::unique_ptr<Form> makeTFH15(const LessonContext& context);
 
+// Chapter 4 (lessons/chapter4/)
+std::unique_ptr<Form> makeTFH41(const LessonContext& context);
+std::unique_ptr<Form> makeTFH42(const LessonContext& context);
+std::unique_ptr<Form> makeTFH43(const LessonContext& context);
+
 namespace {
 
 struct Entry {
@@ -23,6 +28,9 @@ constexpr Entry kLessons[] = {
     {"TFH13", true, &makeTFH13},
     {"TFH14", true, &makeTFH14},
     {"TFH15", true, &makeTFH15},
+    {"TFH41", true, &makeTFH41},
+    {"TFH42", true, &makeTFH42},
+    {"TFH43", true, &makeTFH43},
 };
 
 }  // namespace
