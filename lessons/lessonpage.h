@@ -90,6 +90,8 @@ public:
 
 protected:
     const LayoutMetrics& metrics() const { return context_.metrics; }
+    // Where a lesson's copy in a test program words its text differently from the summary's.
+    bool inTestProgram() const { return context_.inTestProgram; }
 
     // The page's controls, the lesson's text in its box, then the lesson's own controls.
     void buildControls() final;

@@ -15,6 +15,10 @@ std::unique_ptr<Form> makeTFH32(const LessonContext& context);
 std::unique_ptr<Form> makeTFH33(const LessonContext& context);
 std::unique_ptr<Form> makeTFH34(const LessonContext& context);
 std::unique_ptr<Form> makeTFH35(const LessonContext& context);
+// Chapter 4 (lessons/chapter4/)
+std::unique_ptr<Form> makeTFH41(const LessonContext& context);
+std::unique_ptr<Form> makeTFH42(const LessonContext& context);
+std::unique_ptr<Form> makeTFH43(const LessonContext& context);
 
 namespace {
 
@@ -35,6 +39,9 @@ constexpr Entry kLessons[] = {
     {"TFH33", true, &makeTFH33},
     {"TFH34", true, &makeTFH34},
     {"TFH35", true, &makeTFH35},
+    {"TFH41", true, &makeTFH41},
+    {"TFH42", true, &makeTFH42},
+    {"TFH43", true, &makeTFH43},
 };
 
 }  // namespace

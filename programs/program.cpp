@@ -11,6 +11,7 @@
 #include "lessons/lesson.h"
 #include "problems/test1/test1.h"
 #include "problems/test3/test3.h"
+#include "problems/test4/test4.h"
 #include "summary/summarymenu.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
@@ -76,6 +77,7 @@ const std::vector<Entry>& entries() {
     static const std::vector<Entry> list = {
         {"Quarvel1", [] { return buildTestProgram(1, &test1::makeProblem); }},
         {"Quarvel3", [] { return buildTestProgram(3, &test3::makeProblem); }},
+        {"Quarvel4", [] { return buildTestProgram(4, &test4::makeProblem); }},
         {"QuarvelSummary", &buildSummaryProgram},
     };
     return list;

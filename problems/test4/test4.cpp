@@ -4,6 +4,11 @@ namespace qv::test4 {
 
 std::unique_ptr<Problem> makeProblem(int k) {
     switch (k) {
+    case 1: return makeTFP41();
+    case 2: return makeTFP42();
+    case 3: return makeTFP43();
+    case 9: return makeTFP49();
+    case 10: return makeTFP4A();
     }
     return nullptr;
 }

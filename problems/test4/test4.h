@@ -9,4 +9,11 @@ namespace qv::test4 {
 // Problem k = 1 .. 10, or nullptr while a page is not part of the test yet.
 std::unique_ptr<Problem> makeProblem(int k);
 
+// Problems 1, 2, 3, 9 and 10.
+std::unique_ptr<Problem> makeTFP41();
+std::unique_ptr<Problem> makeTFP42();
+std::unique_ptr<Problem> makeTFP43();
+std::unique_ptr<Problem> makeTFP49();
+std::unique_ptr<Problem> makeTFP4A();
+
 }  // namespace qv::test4
