@@ -9,6 +9,9 @@ std::unique_ptr<Form> makeTFH13(const LessonContext& context);
 std::unique_ptr<Form> makeTFH14(const LessonContext& context);
 std::unique_ptr<Form> makeTFH15(const LessonContext& context);
 
+// Chapter 5 (lessons/chapter5/)
+std::unique_ptr<Form> makeTFH53(const LessonContext& context);
+
 namespace {
 
 struct Entry {
@@ -23,6 +26,7 @@ constexpr Entry kLessons[] = {
     {"TFH13", true, &makeTFH13},
     {"TFH14", true, &makeTFH14},
     {"TFH15", true, &makeTFH15},
+    {"TFH53", true, &makeTFH53},
 };
 
 }  // namespace
