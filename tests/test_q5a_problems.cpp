@@ -9,6 +9,7 @@
 
 #include "frame/problem.h"
 #include "problems/test5/test5.h"
+#include "programs/program.h"
 #include "tests/support.h"
 #include "toolkit/random.h"
 #include "toolkit/timer.h"
@@ -210,6 +211,8 @@ private slots:
     void answerChecks();
     void boxHeights_data();
     void boxHeights();
+    void hostileAnswersOnTheRealPages_data();
+    void hostileAnswersOnTheRealPages();
 
     void cellCompressedAfterTheQuestion_data();
     void cellCompressedAfterTheQuestion();
@@ -341,6 +344,48 @@ void Test5ProblemsQ5a::boxHeights() {
     QCOMPARE(s.page->MemoVraag->geometry(), QRect(408, 49, 332, question));
     QCOMPARE(s.page->EditVraag->y(), responseTop - 48);
     QCOMPARE(s.page->MemoRespons->geometry(), QRect(408, responseTop, 332, responseHeight));
+}
+
+void Test5ProblemsQ5a::hostileAnswersOnTheRealPages_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("negativeJudged");  // on the pages that take any number
+    QTest::addColumn<bool>("positiveJudged");
+    QTest::newRow("1 MB of digits") << QString(1 << 20, QLatin1Char('7')) << false << false;
+    QTest::newRow("NUL") << (QStringLiteral("5") + QChar(0)) << false << false;
+    QTest::newRow("nan") << "nan" << false << false;
+    QTest::newRow("1e999") << "1e999" << false << false;
+    QTest::newRow("-.5") << "-.5" << true << false;
+    QTest::newRow("1e300") << "1e300" << true << true;
+}
+
+void Test5ProblemsQ5a::hostileAnswersOnTheRealPages() {
+    QFETCH(QString, text);
+    QFETCH(bool, negativeJudged);
+    QFETCH(bool, positiveJudged);
+    auto program = buildProgram(QStringLiteral("Quarvel5"));
+    int seen = 0;
+    for (const auto& form : program->pages) {
+        auto* page = qobject_cast<ProblemPage*>(form.get());
+        if (!page || page->number() < 4 || page->number() > 9) continue;
+        ++seen;
+        const bool anyNumber = page->number() == 8;
+        page->open(page->openingControl());
+        harness.boxes.clear();
+        page->EditVraag->setText(text);
+        QTest::keyClick(page->EditVraag, Qt::Key_Return);
+        if (anyNumber ? negativeJudged : positiveJudged) {
+            QVERIFY(page->answered());
+            QVERIFY(harness.boxes.shown().empty());
+        } else {
+            QCOMPARE(int(harness.boxes.shown().size()), 1);
+            QCOMPARE(harness.boxes.shown()[0].text, anyNumber ? QStringLiteral("Please enter a number.")
+                                                              : QStringLiteral("Please enter a positive number."));
+            QVERIFY(page->EditVraag->text().isEmpty());
+            QVERIFY(!page->answered());
+        }
+        page->hide();
+    }
+    QCOMPARE(seen, 6);
 }
 
 // The cell: wall at 100, floor at 303, lid down to 130, sample from 143 to 189 on the pedestal at 283,
