@@ -54,8 +54,6 @@ public:
         drawOffScreen([&](Canvas& c) { drawTriaxialCell(c, cell_, test_.state()); }, clWhite, cell_.height());
     }
 
-    const TriaxialTest& test() const { return test_; }
-
     qv::Button* ButtonNext = nullptr;
     qv::Timer* Timer;
 
