@@ -19,6 +19,8 @@ std::unique_ptr<Form> makeTFH35(const LessonContext& context);
 std::unique_ptr<Form> makeTFH41(const LessonContext& context);
 std::unique_ptr<Form> makeTFH42(const LessonContext& context);
 std::unique_ptr<Form> makeTFH43(const LessonContext& context);
+// Chapter 5 (lessons/chapter5/)
+std::unique_ptr<Form> makeTFH53(const LessonContext& context);
 
 namespace {
 
@@ -42,6 +44,7 @@ constexpr Entry kLessons[] = {
     {"TFH41", true, &makeTFH41},
     {"TFH42", true, &makeTFH42},
     {"TFH43", true, &makeTFH43},
+    {"TFH53", true, &makeTFH53},
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "problems/test1/test1.h"
 #include "problems/test3/test3.h"
 #include "problems/test4/test4.h"
+#include "problems/test5/test5.h"
 #include "summary/summarymenu.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
@@ -78,6 +79,7 @@ const std::vector<Entry>& entries() {
         {"Quarvel1", [] { return buildTestProgram(1, &test1::makeProblem); }},
         {"Quarvel3", [] { return buildTestProgram(3, &test3::makeProblem); }},
         {"Quarvel4", [] { return buildTestProgram(4, &test4::makeProblem); }},
+        {"Quarvel5", [] { return buildTestProgram(5, &test5::makeProblem); }},
         {"QuarvelSummary", &buildSummaryProgram},
     };
     return list;

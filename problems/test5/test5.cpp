@@ -4,6 +4,12 @@ namespace qv::test5 {
 
 std::unique_ptr<Problem> makeProblem(int k) {
     switch (k) {
+    case 4: return makeTFP54();
+    case 5: return makeTFP55();
+    case 6: return makeTFP56();
+    case 7: return makeTFP57();
+    case 8: return makeTFP58();
+    case 9: return makeTFP59();
     }
     return nullptr;
 }

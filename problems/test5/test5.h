@@ -9,4 +9,12 @@ namespace qv::test5 {
 // Problem k = 1 .. 10, or nullptr while a page is not part of the test yet.
 std::unique_ptr<Problem> makeProblem(int k);
 
+// Problems 4 .. 9.
+std::unique_ptr<Problem> makeTFP54();
+std::unique_ptr<Problem> makeTFP55();
+std::unique_ptr<Problem> makeTFP56();
+std::unique_ptr<Problem> makeTFP57();
+std::unique_ptr<Problem> makeTFP58();
+std::unique_ptr<Problem> makeTFP59();
+
 }  // namespace qv::test5
