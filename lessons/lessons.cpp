@@ -9,6 +9,12 @@ std::unique_ptr<Form> makeTFH13(const LessonContext& context);
 std::unique_ptr<Form> makeTFH14(const LessonContext& context);
 std::unique_ptr<Form> makeTFH15(const LessonContext& context);
 
+// Chapter 2 (lessons/chapter2/)
+std::unique_ptr<Form> makeTFH22(const LessonContext& context);
+std::unique_ptr<Form> makeTFH23(const LessonContext& context);
+std::unique_ptr<Form> makeTFH24(const LessonContext& context);
+std::unique_ptr<Form> makeTFH25(const LessonContext& context);
+
 namespace {
 
 struct Entry {
@@ -23,6 +29,10 @@ constexpr Entry kLessons[] = {
     {"TFH13", true, &makeTFH13},
     {"TFH14", true, &makeTFH14},
     {"TFH15", true, &makeTFH15},
+    {"TFH22", true, &makeTFH22},
+    {"TFH23", true, &makeTFH23},
+    {"TFH24", true, &makeTFH24},
+    {"TFH25", true, &makeTFH25},
 };
 
 }  // namespace
