@@ -22,7 +22,7 @@ int MeasuringGlass::sandTop(int fill, int settle) const {
     return yB - int(roundEven(0.4 * fill)) + std::min(settle, 10);
 }
 
-void MeasuringGlass::draw(Canvas& c, int W, int fill, int settle, const GrainRain* falling) const {
+void MeasuringGlass::drawTableAndGlass(Canvas& c, int W) const {
     c.setPen(clBlack);
     c.line(e, yBase, W - e, yBase);
     c.moveTo(4 * e - 5, yBase);
@@ -31,7 +31,16 @@ void MeasuringGlass::draw(Canvas& c, int W, int fill, int settle, const GrainRai
     c.lineTo(6 * e + 5, yBase);
     c.line(xL, yB, xL, f);
     c.line(xR, yB, xR, f);
+}
 
+void MeasuringGlass::drawGraduation(Canvas& c) const {
+    c.setPen(clBlack);
+    for (int i = 1; i <= 75; ++i) c.line(6 * e - 10, yB - 2 * i, xR, yB - 2 * i);
+    for (int j = 1; j <= 15; ++j) c.line(6 * e - 15, yB - 10 * j, xR, yB - 10 * j);
+}
+
+void MeasuringGlass::draw(Canvas& c, int W, int fill, int settle, const GrainRain* falling) const {
+    drawTableAndGlass(c, W);
     const int yW = waterTop(fill), yS = sandTop(fill, settle);
     c.setBrush(clBlue);
     c.fillRect(xL + 1, yW, xR, yS);
@@ -48,9 +57,7 @@ void MeasuringGlass::draw(Canvas& c, int W, int fill, int settle, const GrainRai
         }
     }
 
-    c.setPen(clBlack);
-    for (int i = 1; i <= 75; ++i) c.line(6 * e - 10, yB - 2 * i, xR, yB - 2 * i);
-    for (int j = 1; j <= 15; ++j) c.line(6 * e - 15, yB - 10 * j, xR, yB - 10 * j);
+    drawGraduation(c);
 }
 
 bool SandPouring::tick() {

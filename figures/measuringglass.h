@@ -23,6 +23,9 @@ struct MeasuringGlass {
 
     // Table, glass, water, sand, the falling grains (when given) and the graduation.
     void draw(Canvas& c, int W, int fill, int settle, const GrainRain* falling) const;
+    // The parts of it that lessons with water and sand of their own draw around them.
+    void drawTableAndGlass(Canvas& c, int W) const;
+    void drawGraduation(Canvas& c) const;
 };
 
 // Sand poured into the glass of water for six seconds while grains rain down, as the sand-in-water

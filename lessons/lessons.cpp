@@ -9,6 +9,11 @@ std::unique_ptr<Form> makeTFH13(const LessonContext& context);
 std::unique_ptr<Form> makeTFH14(const LessonContext& context);
 std::unique_ptr<Form> makeTFH15(const LessonContext& context);
 
+// Chapter 2 (lessons/chapter2/)
+std::unique_ptr<Form> makeTFH22(const LessonContext& context);
+std::unique_ptr<Form> makeTFH23(const LessonContext& context);
+std::unique_ptr<Form> makeTFH24(const LessonContext& context);
+std::unique_ptr<Form> makeTFH25(const LessonContext& context);
 // Chapter 3 (lessons/chapter3/)
 std::unique_ptr<Form> makeTFH31(const LessonContext& context);
 std::unique_ptr<Form> makeTFH32(const LessonContext& context);
@@ -36,6 +41,10 @@ constexpr Entry kLessons[] = {
     {"TFH13", true, &makeTFH13},
     {"TFH14", true, &makeTFH14},
     {"TFH15", true, &makeTFH15},
+    {"TFH22", true, &makeTFH22},
+    {"TFH23", true, &makeTFH23},
+    {"TFH24", true, &makeTFH24},
+    {"TFH25", true, &makeTFH25},
     {"TFH31", true, &makeTFH31},
     {"TFH32", true, &makeTFH32},
     {"TFH33", true, &makeTFH33},

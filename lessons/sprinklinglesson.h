@@ -14,9 +14,8 @@ public:
 
     SprinklingLesson(const LessonInfo& info, const LessonContext& context) : LessonPage(info, context) {
         Timer = new qv::Timer(this, QStringLiteral("Timer"), [this] {
-            tick();
             // A hidden page keeps counting but paints nothing; showing it starts the fill again anyway.
-            if (isVisible()) DrawFigure();
+            if (tick() && isVisible()) DrawFigure();
         }, 50);
     }
 
@@ -32,8 +31,11 @@ public:
     qv::Timer* Timer;
 
 protected:
-    // The lesson's step at each tick; sprinkle() is the filling.
-    virtual void tick() { sprinkle(); }
+    // The lesson's step at each tick; sprinkle() is the filling. False when the figure stays as it is.
+    virtual bool tick() {
+        sprinkle();
+        return true;
+    }
     // How far shaking has packed the sand.
     virtual int settleSteps() const { return 0; }
     // What the lesson draws over the glass.

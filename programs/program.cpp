@@ -10,6 +10,7 @@
 #include "frame/testmenu.h"
 #include "lessons/lesson.h"
 #include "problems/test1/test1.h"
+#include "problems/test2/test2.h"
 #include "problems/test3/test3.h"
 #include "problems/test4/test4.h"
 #include "problems/test5/test5.h"
@@ -77,6 +78,7 @@ struct Entry {
 const std::vector<Entry>& entries() {
     static const std::vector<Entry> list = {
         {"Quarvel1", [] { return buildTestProgram(1, &test1::makeProblem); }},
+        {"Quarvel2", [] { return buildTestProgram(2, &test2::makeProblem); }},
         {"Quarvel3", [] { return buildTestProgram(3, &test3::makeProblem); }},
         {"Quarvel4", [] { return buildTestProgram(4, &test4::makeProblem); }},
         {"Quarvel5", [] { return buildTestProgram(5, &test5::makeProblem); }},

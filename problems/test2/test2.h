@@ -9,4 +9,9 @@ namespace qv::test2 {
 // Problem k = 1 .. 10, or nullptr while a page is not part of the test yet.
 std::unique_ptr<Problem> makeProblem(int k);
 
+std::unique_ptr<Problem> makeTFP24();
+std::unique_ptr<Problem> makeTFP27();
+std::unique_ptr<Problem> makeTFP28();
+std::unique_ptr<Problem> makeTFP2A();
+
 }  // namespace qv::test2

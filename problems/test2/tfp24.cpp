@@ -1,0 +1,69 @@
+// Problem 4: a porous balloon of sand dropped into water; the water carries all of the stress in it.
+#include "figures/tank.h"
+#include "problems/test2/test2.h"
+#include "toolkit/notation.h"
+
+namespace qv::test2 {
+
+namespace {
+
+class SandBalloon : public Problem {
+public:
+    void drawData(Rng& rng) override {
+        h_ = (rng.random(20) + 20) * 0.1;
+        sigma_ = 10 * h_;
+    }
+
+    QStringList question() const override {
+        return {QStringLiteral("A rubber balloon filled with sand is dropped into ") + fmt(h_, 4, 2) +
+                    QStringLiteral(" m deep water. The wall of the balloon is porous."),
+                QStringLiteral("The volumetric weight of the sand is 20 kN/m³."), QStringLiteral(" "),
+                QStringLiteral("What is the effective stress in the sand, in kPa?")};
+    }
+
+    AnswerCheck check() const override {
+        return {AnswerCheck::Kind::AnyNumber, QStringLiteral("Please enter a number."), std::nullopt, {}, 0};
+    }
+    double correctAnswer() const override { return 0.0; }
+    // The answer is zero: the error is measured against the total stress in the balloon.
+    double divisor() const override { return sigma_; }
+
+    QString rightVerdict() const override { return QStringLiteral("That is the correct answer."); }
+    QString wrongVerdict() const override { return QStringLiteral("That is not correct."); }
+    QString correctAnswerLine() const override {
+        return QStringLiteral("The correct answer is ") + fmt(0.0, 4, 1) + QStringLiteral(" kPa.");
+    }
+    QStringList explanation() const override {
+        return {QStringLiteral("The total stress is equal to the pressure in the water surrounding the balloon. If the "
+                               "sand is saturated, and the rubber is porous, the pore water pressure in the balloon "
+                               "also equals the pressure in the water surrounding the balloon. The effective stress "
+                               "is zero.")};
+    }
+
+    Figure figureKind() const override { return Figure::OffScreen; }
+    void drawScene(Canvas& c, const LayoutMetrics& m) const override {
+        const Tank tank(m.FigureWidth, m.FigureHeight);
+        tank.draw(c);
+        // The balloon comes to rest 5 pixels above the floor.
+        balloon_.limit = tank.floor - tank.surface - 5;
+        const int x = int(roundEven(m.FigureWidth / 2.0)), y = tank.surface + balloon_.t;
+        c.setPen(clBlack);
+        c.setBrush(clYellow);
+        c.ellipse(x - 5, y - 5, x + 5, y + 5);
+    }
+
+    int timerInterval() const override { return SinkingBody::kInterval; }
+    void restartAnimation() override { balloon_.restart(); }
+    bool tick() override { return balloon_.tick(); }
+
+private:
+    double h_ = 0;      // water depth, m
+    double sigma_ = 0;  // total stress in the balloon, kPa
+    mutable SinkingBody balloon_;
+};
+
+}  // namespace
+
+std::unique_ptr<Problem> makeTFP24() { return std::make_unique<SandBalloon>(); }
+
+}  // namespace qv::test2

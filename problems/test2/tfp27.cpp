@@ -1,0 +1,77 @@
+// Problem 7: a packet of vacuum coffee sunk 10 m deep: the water pressure doubles its effective stress.
+#include <array>
+
+#include "figures/tank.h"
+#include "problems/test2/test2.h"
+#include "toolkit/notation.h"
+
+namespace qv::test2 {
+
+namespace {
+
+class VacuumCoffee : public Problem {
+public:
+    void drawData(Rng& rng) override { k_ = rng.random(4) + 1; }
+
+    QStringList question() const override {
+        static const std::array<std::array<const char*, 4>, 4> options = {{
+            {" 1 - About twice as large,", " 2 - About 10 % larger,", " 3 - Practically no influence,",
+             " 4 - About 10 times as large,"},
+            {" 1 - About 10 times as large,", " 2 - About twice as large,", " 3 - Practically no influence,",
+             " 4 - About 10 % larger,"},
+            {" 1 - About 10 % larger,", " 2 - About 10 times as large,", " 3 - About twice as large,",
+             " 4 - Practically no influence,"},
+            {" 1 - About 10 % larger,", " 2 - Practically no influence,", " 3 - About 10 times as large,",
+             " 4 - About twice as large,"},
+        }};
+        QStringList lines = {QStringLiteral("A packet of vacuum coffee is dropped into a water basin, 10 meters deep. "
+                                            "It sinks to the bottom."),
+                             QStringLiteral(" "),
+                             QStringLiteral("What is the influence on the stiffness of the coffee?")};
+        for (const char* option : options[std::size_t(k_ - 1)]) lines << QString::fromLatin1(option);
+        lines << QStringLiteral(" 5 - None of the above.");
+        return lines;
+    }
+
+    AnswerCheck check() const override {
+        return {AnswerCheck::Kind::Choice, QStringLiteral("Please enter a number between 1 and 5."), std::nullopt, {}, 5};
+    }
+    double correctAnswer() const override { return k_; }
+
+    QString rightVerdict() const override { return QStringLiteral("That is correct."); }
+    QString wrongVerdict() const override { return QStringLiteral("That is not correct."); }
+    QString correctAnswerLine() const override {
+        return QStringLiteral("The correct answer is: about twice as large.");
+    }
+    QStringList explanation() const override {
+        return {QStringLiteral("Complete vacuum corresponds to about 10 meter water. The effective stress increases "
+                               "with 10 meter water. The stiffness is approximately proportional to the effective "
+                               "stress.")};
+    }
+
+    Figure figureKind() const override { return Figure::OffScreen; }
+    void drawScene(Canvas& c, const LayoutMetrics& m) const override {
+        const Tank tank(m.FigureWidth, m.FigureHeight);
+        tank.draw(c);
+        // The packet comes to rest on the floor.
+        packet_.limit = tank.floor - tank.surface - 10;
+        const int x = int(roundEven(m.FigureWidth / 2.0)), y = tank.surface + packet_.t;
+        c.setPen(clBlack);
+        c.setBrush(clRed);
+        c.rectangle(x - 10, y, x + 10, y + 10);
+    }
+
+    int timerInterval() const override { return SinkingBody::kInterval; }
+    void restartAnimation() override { packet_.restart(); }
+    bool tick() override { return packet_.tick(); }
+
+private:
+    int k_ = 1;  // the position of the right option
+    mutable SinkingBody packet_;
+};
+
+}  // namespace
+
+std::unique_ptr<Problem> makeTFP27() { return std::make_unique<VacuumCoffee>(); }
+
+}  // namespace qv::test2
