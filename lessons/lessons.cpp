@@ -14,16 +14,19 @@ std::unique_ptr<Form> makeTFH22(const LessonContext& context);
 std::unique_ptr<Form> makeTFH23(const LessonContext& context);
 std::unique_ptr<Form> makeTFH24(const LessonContext& context);
 std::unique_ptr<Form> makeTFH25(const LessonContext& context);
+
 // Chapter 3 (lessons/chapter3/)
 std::unique_ptr<Form> makeTFH31(const LessonContext& context);
 std::unique_ptr<Form> makeTFH32(const LessonContext& context);
 std::unique_ptr<Form> makeTFH33(const LessonContext& context);
 std::unique_ptr<Form> makeTFH34(const LessonContext& context);
 std::unique_ptr<Form> makeTFH35(const LessonContext& context);
+
 // Chapter 4 (lessons/chapter4/)
 std::unique_ptr<Form> makeTFH41(const LessonContext& context);
 std::unique_ptr<Form> makeTFH42(const LessonContext& context);
 std::unique_ptr<Form> makeTFH43(const LessonContext& context);
+
 // Chapter 5 (lessons/chapter5/)
 std::unique_ptr<Form> makeTFH53(const LessonContext& context);
 
