@@ -9,6 +9,12 @@ std::unique_ptr<Form> makeTFH13(const LessonContext& context);
 std::unique_ptr<Form> makeTFH14(const LessonContext& context);
 std::unique_ptr<Form> makeTFH15(const LessonContext& context);
 
+// Chapter 5 (lessons/chapter5/)
+std::unique_ptr<Form> makeTFH51(const LessonContext& context);
+std::unique_ptr<Form> makeTFH52(const LessonContext& context);
+std::unique_ptr<Form> makeTFH54(const LessonContext& context);
+std::unique_ptr<Form> makeTFH55(const LessonContext& context);
+
 namespace {
 
 struct Entry {
@@ -23,6 +29,10 @@ constexpr Entry kLessons[] = {
     {"TFH13", true, &makeTFH13},
     {"TFH14", true, &makeTFH14},
     {"TFH15", true, &makeTFH15},
+    {"TFH51", true, &makeTFH51},
+    {"TFH52", true, &makeTFH52},
+    {"TFH54", true, &makeTFH54},
+    {"TFH55", true, &makeTFH55},
 };
 
 }  // namespace

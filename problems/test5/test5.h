@@ -9,4 +9,10 @@ namespace qv::test5 {
 // Problem k = 1 .. 10, or nullptr while a page is not part of the test yet.
 std::unique_ptr<Problem> makeProblem(int k);
 
+// The stress transformations and Mohr's circle: problems 1, 2, 3 and 10.
+std::unique_ptr<Problem> makeTFP51();
+std::unique_ptr<Problem> makeTFP52();
+std::unique_ptr<Problem> makeTFP53A();
+std::unique_ptr<Problem> makeTFP53B();
+
 }  // namespace qv::test5
