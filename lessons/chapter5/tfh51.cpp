@@ -18,17 +18,14 @@ constexpr double kTwoPi = 6.2831852;
 constexpr double kStep = 0.005;  // radians per tick: a turn in about 1257 ticks
 constexpr int kInterval = 20;    // ms
 
-// A label of a Greek letter and its index ("s", "xx" shows σxx), centred on (x, y).
+// A label of a Greek letter and its index ("s", "xx" shows σxx), about centred on (x, y). The offsets
+// are fixed rather than measured: the labels move at every tick and measuring costs more than drawing.
 void stressLabel(Canvas& c, int x, int y, const QString& greek, const QString& index) {
-    c.fontName = kSymbolFont;
-    const int gw = c.textWidth(greek), h = c.textHeight(greek);
-    c.fontName = kSansFont;
-    const int iw = c.textWidth(index);
-    const int left = x - (gw + iw) / 2, top = y - h / 2;
+    const int left = x - 3 - 3 * int(index.size()), top = y - 7;
     c.fontName = kSymbolFont;
     c.textOut(left, top, greek);
     c.fontName = kSansFont;
-    c.textOut(left + gw, top + 2, index);
+    c.textOut(c.penPos().x(), top + 2, index);
 }
 
 // A point at distance r from (x, y) in the direction (dx, dy), rounded to the pixel.
@@ -189,9 +186,8 @@ private:
     static void drawLabelAt(Canvas& c, int x, int y, const QString& index) {
         c.fontName = kSymbolFont;
         c.textOut(x, y, QStringLiteral("s"));
-        const int gw = c.textWidth(QStringLiteral("s"));
         c.fontName = kSansFont;
-        c.textOut(x + gw, y + 2, index);
+        c.textOut(c.penPos().x(), y + 2, index);
     }
 
     LessonText text() const override {
