@@ -29,6 +29,10 @@ std::unique_ptr<Form> makeTFH43(const LessonContext& context);
 
 // Chapter 5 (lessons/chapter5/)
 std::unique_ptr<Form> makeTFH53(const LessonContext& context);
+std::unique_ptr<Form> makeTFH51(const LessonContext& context);
+std::unique_ptr<Form> makeTFH52(const LessonContext& context);
+std::unique_ptr<Form> makeTFH54(const LessonContext& context);
+std::unique_ptr<Form> makeTFH55(const LessonContext& context);
 
 namespace {
 
@@ -57,6 +61,10 @@ constexpr Entry kLessons[] = {
     {"TFH42", true, &makeTFH42},
     {"TFH43", true, &makeTFH43},
     {"TFH53", true, &makeTFH53},
+    {"TFH51", true, &makeTFH51},
+    {"TFH52", true, &makeTFH52},
+    {"TFH54", true, &makeTFH54},
+    {"TFH55", true, &makeTFH55},
 };
 
 }  // namespace

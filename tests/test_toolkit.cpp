@@ -1,11 +1,14 @@
 // The toolkit layer: pixel rules of the canvas, the arrow, number notation, the random streams, the Greek map
 // and when page timers run.
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <set>
 
 #include "toolkit/artwork.h"
 #include "toolkit/canvas.h"
+#include "toolkit/checkbox.h"
+#include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/fonts.h"
 #include "toolkit/notation.h"
@@ -38,6 +41,8 @@ private slots:
     void figureBitmapLooksAsIfCopiedToItsPage_data();
     void figureBitmapLooksAsIfCopiedToItsPage();
     void timerRunsOnRealTimeOnlyWhileItsPageIsShown();
+    void timerWithIntervalZeroStandsStillUntilGivenOneAgain();
+    void checkBoxTogglesFromTheKeyboardAndIsNamed();
     void glyphsAtEveryPixelSize_data();
     void glyphsAtEveryPixelSize();
 };
@@ -379,6 +384,70 @@ void ToolkitTest::timerRunsOnRealTimeOnlyWhileItsPageIsShown() {
     before = ticks;
     QTest::qWait(30);
     QCOMPARE(ticks, before);
+    page.hide();
+}
+
+void ToolkitTest::timerWithIntervalZeroStandsStillUntilGivenOneAgain() {
+    Timer::setManualClock(false);
+    Form page(QStringLiteral("TimerPage"), QStringLiteral("Timer"), clBtnFace);
+    int ticks = 0;
+    Timer timer(&page, QStringLiteral("Timer"), [&] { ++ticks; }, 1);
+    page.show();
+    QTRY_VERIFY(ticks > 0);
+
+    // Stopped as if disabled, yet still enabled: not raised to the shortest interval.
+    timer.setInterval(0);
+    QCOMPARE(timer.interval(), 0);
+    QVERIFY(timer.enabled());
+    QVERIFY(!timer.running());
+    int before = ticks;
+    QTest::qWait(40);
+    QCOMPARE(ticks, before);
+    // Hiding and showing the page does not start it either.
+    page.hide();
+    page.show();
+    QTest::qWait(40);
+    QCOMPARE(ticks, before);
+
+    timer.setInterval(1);
+    QVERIFY(timer.running());
+    QTRY_VERIFY(ticks > before);
+
+    // Disabled with an interval: not running; enabling it again resumes it.
+    timer.setEnabled(false);
+    QVERIFY(!timer.running());
+    timer.setInterval(0);
+    timer.setEnabled(true);
+    QVERIFY(!timer.running());
+    timer.setInterval(-5);
+    QCOMPARE(timer.interval(), 0);
+    Timer::setManualClock(true);
+    page.hide();
+}
+
+void ToolkitTest::checkBoxTogglesFromTheKeyboardAndIsNamed() {
+    Form page(QStringLiteral("CheckPage"), QStringLiteral("Check"), clBtnFace);
+    auto* box = new CheckBox(&page, QStringLiteral("CheckBox"), QStringLiteral("Rotation On/Off"));
+    auto* other = new Button(&page, QStringLiteral("Other"), QStringLiteral("Other"));
+    other->move(0, 100);
+    QCOMPARE(controlKind(box), QStringLiteral("checkbox"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), QStringLiteral("Rotation On/Off"));
+    // Wide enough for its whole caption.
+    QVERIFY(box->width() >= QFontMetrics(box->font()).horizontalAdvance(box->text()));
+    QVERIFY(!box->isChecked());
+
+    std::vector<bool> seen;
+    QObject::connect(box, &QCheckBox::toggled, [&](bool on) { seen.push_back(on); });
+    page.show();
+    page.activateWindow();
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_Space);
+    QVERIFY(box->isChecked());
+    QTest::keyClick(box, Qt::Key_Space);
+    QVERIFY(!box->isChecked());
+    QCOMPARE(seen, (std::vector<bool>{true, false}));
     page.hide();
 }
 

@@ -17,7 +17,7 @@ std::vector<Timer*>& allTimers() {
 }  // namespace
 
 Timer::Timer(QObject* owner, const QString& name, std::function<void()> onTimer, int interval)
-    : QObject(owner), onTimer_(std::move(onTimer)), interval_(interval) {
+    : QObject(owner), onTimer_(std::move(onTimer)), interval_(std::max(0, interval)) {
     setObjectName(name);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &Timer::fire);
@@ -29,7 +29,7 @@ Timer::Timer(QObject* owner, const QString& name, std::function<void()> onTimer,
 Timer::~Timer() { std::erase(allTimers(), this); }
 
 void Timer::setInterval(int ms) {
-    interval_ = std::max(1, ms);
+    interval_ = std::max(0, ms);
     sync();
 }
 
@@ -53,7 +53,7 @@ bool Timer::ownerShown() const {
 }
 
 void Timer::sync() {
-    if (enabled_ && !manual && ownerShown()) {
+    if (running() && !manual && ownerShown()) {
         if (!timer_.isActive() || timer_.interval() != interval_) timer_.start(interval_);
     } else {
         timer_.stop();

@@ -7,6 +7,9 @@
 // when it is shown, so a timer left running there only burns CPU (one of 1 ms would
 // keep the whole program busy). Hiding the page pauses the timer without disabling
 // it; showing the page resumes it. fire() works whether the page is shown or not.
+//
+// An interval of 0 stops the timer as disabling it would, but keeps it enabled: a page
+// that pauses its animation that way resumes it by giving an interval above 0 again.
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -23,6 +26,8 @@ public:
     int interval() const { return interval_; }
     void setEnabled(bool on);
     bool enabled() const { return enabled_; }
+    // Enabled with an interval above 0: ticks are due (on real time, while the page is shown).
+    bool running() const { return enabled_ && interval_ > 0; }
     // One tick, now.
     void fire();
 

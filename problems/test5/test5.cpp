@@ -4,6 +4,10 @@ namespace qv::test5 {
 
 std::unique_ptr<Problem> makeProblem(int k) {
     switch (k) {
+    case 1: return makeTFP51();
+    case 2: return makeTFP52();
+    case 3: return makeTFP53A();
+    case 10: return makeTFP53B();
     case 4: return makeTFP54();
     case 5: return makeTFP55();
     case 6: return makeTFP56();

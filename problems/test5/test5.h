@@ -16,5 +16,10 @@ std::unique_ptr<Problem> makeTFP56();
 std::unique_ptr<Problem> makeTFP57();
 std::unique_ptr<Problem> makeTFP58();
 std::unique_ptr<Problem> makeTFP59();
+// The stress transformations and Mohr's circle: problems 1, 2, 3 and 10.
+std::unique_ptr<Problem> makeTFP51();
+std::unique_ptr<Problem> makeTFP52();
+std::unique_ptr<Problem> makeTFP53A();
+std::unique_ptr<Problem> makeTFP53B();
 
 }  // namespace qv::test5

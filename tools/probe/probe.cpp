@@ -220,7 +220,7 @@ bool Probe::execute(const QString& rawLine) {
         if (!ok || n < 0) return fail(QStringLiteral("tick takes a count"));
         for (int i = 0; i < n && window && !terminated(); ++i) {
             for (Timer* t : window->timers())
-                if (t->enabled()) t->fire();
+                if (t->running()) t->fire();
             if (i % 16 == 15) settle();
         }
     } else if (command == QLatin1String("wait")) {

@@ -1,0 +1,37 @@
+// Problem 10: the normal stress on an inclined plane, the transformation asked a second time.
+#include "problems/test5/stresstransformation.h"
+#include "problems/test5/test5.h"
+
+namespace qv::test5 {
+
+namespace {
+
+class NormalOnInclinedPlane : public StressTransformation {
+public:
+    double correctAnswer() const override { return Snn_; }
+
+    QString correctAnswerLine() const override {
+        return QStringLiteral("The correct answer is : ") + fmt(Snn_, 6, 2) + QStringLiteral(" kPa.");
+    }
+    QStringList explanation() const override {
+        return {QStringLiteral("This is the second time you appear to be unable to apply a transformation of stresses. "
+                               "You really have to study the theory.")};
+    }
+
+protected:
+    QString askedStress() const override { return QStringLiteral("normal stress (Snn)"); }
+
+    // Along the normal, onto the middle of the slanted face.
+    void drawAskedStress(Canvas& c, const StressTriangle& t) const override {
+        const int half = t.f / 2;
+        const int x0 = t.w + int(roundEven(half * t.s)), y0 = t.v - int(roundEven(half * t.c));
+        DrawArrow(c, x0, y0, t.w, t.v);
+        c.textOut(x0 + 2, y0 - 4, QStringLiteral("Snn"));
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Problem> makeTFP53B() { return std::make_unique<NormalOnInclinedPlane>(); }
+
+}  // namespace qv::test5
