@@ -9,6 +9,9 @@ std::unique_ptr<Form> makeTFH13(const LessonContext& context);
 std::unique_ptr<Form> makeTFH14(const LessonContext& context);
 std::unique_ptr<Form> makeTFH15(const LessonContext& context);
 
+// Chapter 2 (lessons/chapter2/)
+std::unique_ptr<Form> makeTFH21(const LessonContext& context);
+
 namespace {
 
 struct Entry {
@@ -23,6 +26,7 @@ constexpr Entry kLessons[] = {
     {"TFH13", true, &makeTFH13},
     {"TFH14", true, &makeTFH14},
     {"TFH15", true, &makeTFH15},
+    {"TFH21", true, &makeTFH21},
 };
 
 }  // namespace
