@@ -38,6 +38,13 @@ struct AnswerCheck {
                                   QString message = QStringLiteral("Please enter a positive number.")) {
         return {Kind::Percentage, std::move(message), std::nullopt, std::move(percentageMessage), 0};
     }
+    static AnswerCheck anyNumber(QString message = QStringLiteral("Please enter a number.")) {
+        return {Kind::AnyNumber, std::move(message), std::nullopt, {}, 0};
+    }
+    static AnswerCheck choice(int choices) {
+        return {Kind::Choice, QStringLiteral("Please enter a number between 1 and %1.").arg(choices), std::nullopt, {},
+                choices};
+    }
 };
 
 // Either a judgement or the error to show instead.
@@ -55,6 +62,9 @@ public:
     virtual void redrawFigure() = 0;
     virtual void setTimerInterval(int ms) = 0;
     virtual void setTimerEnabled(bool on) = 0;
+    // Gives the answer box the focus (its enter handler runs) where the student could type in it
+    // now: the page shown and the active window, no modal box up, the box still enabled.
+    virtual void focusAnswer() = 0;
 };
 
 class Problem {
@@ -106,6 +116,7 @@ public:
     virtual void activated(PageHost&) {}              // each time the page is shown
     virtual void entered(PageHost&) {}                // after the question is written
     virtual void explainWrong(Canvas&, const LayoutMetrics&) {}  // painted once on a wrong answer
+    virtual void painted(PageHost&) {}                // after each repaint of the page, not after a tick
 };
 
 // The judgement of an accepted answer against the problem's correct answer.

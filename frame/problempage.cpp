@@ -1,5 +1,6 @@
 #include "frame/problempage.h"
 
+#include <QApplication>
 #include <algorithm>
 
 #include "toolkit/messageboxes.h"
@@ -158,7 +159,10 @@ void ProblemPage::controlExit(QWidget* control) {
 
 void ProblemPage::formActivate() { problem_->activated(*this); }
 
-void ProblemPage::formPaint() { DrawFigure(); }
+void ProblemPage::formPaint() {
+    DrawFigure();
+    problem_->painted(*this);
+}
 
 void ProblemPage::hideEvent(QHideEvent* event) {
     // Entering the answer box restarts the animation anyway: a hidden page need not tick.
@@ -216,6 +220,15 @@ void ProblemPage::setTimerInterval(int ms) {
 
 void ProblemPage::setTimerEnabled(bool on) {
     if (timer) timer->setEnabled(on);
+}
+
+void ProblemPage::focusAnswer() {
+    // A paint or a button may hand the focus back, but never to a page the student cannot type on:
+    // taking it behind an error box would leave the box and judge the answer again, and on a hidden
+    // page it would keep the answer box active, so the next opening would not write the question.
+    if (!isVisible() || !isActiveWindow() || QApplication::activeModalWidget()) return;
+    if (!EditVraag || !EditVraag->isEnabled()) return;
+    setActiveControl(EditVraag);
 }
 
 }  // namespace qv

@@ -69,6 +69,7 @@ private:
     void redrawFigure() override { DrawFigure(); }
     void setTimerInterval(int ms) override;
     void setTimerEnabled(bool on) override;
+    void focusAnswer() override;
 
     void layOut();
     QRect figureArea() const;

@@ -10,6 +10,7 @@ std::unique_ptr<Form> makeTFH14(const LessonContext& context);
 std::unique_ptr<Form> makeTFH15(const LessonContext& context);
 
 // Chapter 2 (lessons/chapter2/)
+std::unique_ptr<Form> makeTFH21(const LessonContext& context);
 std::unique_ptr<Form> makeTFH22(const LessonContext& context);
 std::unique_ptr<Form> makeTFH23(const LessonContext& context);
 std::unique_ptr<Form> makeTFH24(const LessonContext& context);
@@ -48,6 +49,7 @@ constexpr Entry kLessons[] = {
     {"TFH13", true, &makeTFH13},
     {"TFH14", true, &makeTFH14},
     {"TFH15", true, &makeTFH15},
+    {"TFH21", true, &makeTFH21},
     {"TFH22", true, &makeTFH22},
     {"TFH23", true, &makeTFH23},
     {"TFH24", true, &makeTFH24},

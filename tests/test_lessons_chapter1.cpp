@@ -281,7 +281,7 @@ void LessonsChapter1Test::captionsAndLayout() {
 
 void LessonsChapter1Test::lessonsNotBuiltOrNotInTheProgramAreAbsent() {
     Form menu(QStringLiteral("TestMenu"), QStringLiteral("Menu"), clBtnFace);
-    QVERIFY(!makeLesson(QStringLiteral("TFH21"), {testing::testMetrics(), true, kPrefix, &menu}));
+    QVERIFY(!makeLesson(QStringLiteral("TFH19"), {testing::testMetrics(), true, kPrefix, &menu}));
     // "Definitions" belongs to the test program only.
     QVERIFY(!makeLesson(QStringLiteral("TFH11"), {summaryMetrics(), false, QString(), &menu}));
     QVERIFY(makeLesson(QStringLiteral("TFH12"), {summaryMetrics(), false, QString(), &menu}));

@@ -80,6 +80,7 @@ void SummaryTest::lessonsOpenAndReturnThroughBothMenuControls_data() {
     QTest::newRow("density") << "TFH13" << "Density";
     QTest::newRow("particle weight") << "TFH14" << "Particle Weight";
     QTest::newRow("water content") << "TFH15" << "Water Content";
+    QTest::newRow("effective stress") << "TFH21" << "Effective Stress";
 }
 
 void SummaryTest::lessonsOpenAndReturnThroughBothMenuControls() {
