@@ -9,6 +9,10 @@ std::unique_ptr<Form> makeTFH13(const LessonContext& context);
 std::unique_ptr<Form> makeTFH14(const LessonContext& context);
 std::unique_ptr<Form> makeTFH15(const LessonContext& context);
 
+// Chapter 4 (lessons/chapter4/)
+std::unique_ptr<Form> makeTFH44(const LessonContext& context);
+std::unique_ptr<Form> makeTFH45(const LessonContext& context);
+
 namespace {
 
 struct Entry {
@@ -23,6 +27,8 @@ constexpr Entry kLessons[] = {
     {"TFH13", true, &makeTFH13},
     {"TFH14", true, &makeTFH14},
     {"TFH15", true, &makeTFH15},
+    {"TFH44", true, &makeTFH44},
+    {"TFH45", true, &makeTFH45},
 };
 
 }  // namespace

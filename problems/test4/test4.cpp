@@ -4,6 +4,11 @@ namespace qv::test4 {
 
 std::unique_ptr<Problem> makeProblem(int k) {
     switch (k) {
+    case 4: return makeTFP44();
+    case 5: return makeTFP45b();
+    case 6: return makeTFP46();
+    case 7: return makeTFP47();
+    case 8: return makeTFP48();
     }
     return nullptr;
 }

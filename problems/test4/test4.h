@@ -9,4 +9,11 @@ namespace qv::test4 {
 // Problem k = 1 .. 10, or nullptr while a page is not part of the test yet.
 std::unique_ptr<Problem> makeProblem(int k);
 
+// Problems 4 .. 8.
+std::unique_ptr<Problem> makeTFP44();
+std::unique_ptr<Problem> makeTFP45b();
+std::unique_ptr<Problem> makeTFP46();
+std::unique_ptr<Problem> makeTFP47();
+std::unique_ptr<Problem> makeTFP48();
+
 }  // namespace qv::test4
