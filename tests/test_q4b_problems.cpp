@@ -1,6 +1,7 @@
 // Test 4, problems 4 to 8: the answer worked out from the numbers a question shows, the tolerance at
 // its edges, the rounding ties of the integer answers, the checks, the layouts, the figures, the
 // isochrone animation and the button that lowers the groundwater table.
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
 #include <numeric>
@@ -141,6 +142,7 @@ private slots:
     void positiveCheckMessages_data();
     void positiveCheckMessages();
 
+    void questionsInTheCoursesWords();
     void choiceOrdersOptionsByPosition();
     void choiceReadsAWholeNumberFromOneToFive_data();
     void choiceReadsAWholeNumberFromOneToFive();
@@ -214,6 +216,54 @@ void Test4ProblemsTest::positiveCheckMessages() {
     const auto r = readAnswer(QStringLiteral(" 12"), p->check());
     QVERIFY(r && r->value);
     QCOMPARE(*r->value, 12.0);
+}
+
+void Test4ProblemsTest::questionsInTheCoursesWords() {
+    // Every number written as "#"; the texts are kept exactly as the course has them.
+    const QMap<int, QStringList> templates{
+        {4,
+         {"A sand layer is located at a depth of # m below the soil surface. The soil above the sand is mostly stiff "
+          "clay, and the groundwater table is very close to the soil surface.",
+          "Estimate the modulus of elasticity of the sand, in MPa, in case of a surcharge on the soil.", "# : #",
+          "# : #", "# : #", "# : #", "# : #"}},
+        {5,
+         {"In a consolidation test on a clay sample of # mm thickness it has been measured that the pore pressures "
+          "have been reduced to zero after # minutes. In the test drainage is possible to the upper boundary only.",
+          "  ",
+          "Determine the duration of the consolidation process of a layer of this clay of # m thickness, with "
+          "drainage to both sides, in days."}},
+        {6,
+         {"In a certain location the soil consists of # m of sand, on top of a layer of saturated clay of # m "
+          "thickness, and a thick layer of sand below it. The volumetric weight of the sand is # kN/m³ when "
+          "saturated, and # kN/m³ when dry. The volumetric weight of the clay is # kN/m³. There is no capillary "
+          "rise in the sand.",
+          "Initially the groundwater level in both sand layers is located at a depth of # m below the soil surface. "
+          "The groundwater level in the upper sand layer is lowered by # m. In the deep sand the zero level of the "
+          "groundwater remains at # m below the soil surface.",
+          "Calculate the effective stress in the center of the clay layer, immediately after the lowering of the "
+          "groundwater table, in kPa. "}},
+        {7,
+         {"It is required to calculate the consolidation process of a clay layer of # m thickness, by a numerical "
+          "method, using forward finite differences. The consolidation coefficient is # mm²/s. The layer is "
+          "subdivided into # layers of equal thickness.",
+          " ", "What is the maximum size of the time step, in seconds, for the numerical process to remain stable ?"}},
+        {8,
+         {"A clay layer of # m thickness is loaded by a surcharge of # kPa. The permeability of the clay is k = # "
+          "m/d, and it is expected, on the basis of previous experience, that the thickness of the clay layer will "
+          "be reduced by # m.",
+          "*", " ", "Determine the duration of the consolidation process, in days."}},
+    };
+    // Field widths pad with blanks: a number and the blanks before it compare as one "#".
+    static const QRegularExpression number(QStringLiteral(" *\\d+(\\.\\d+)?")), mark(QStringLiteral(" *#"));
+    for (auto it = templates.begin(); it != templates.end(); ++it)
+        for (int seed = 1; seed <= 30; ++seed) {
+            const QStringList q = drawn(it.key(), seed)->question();
+            QCOMPARE(q.size(), it.value().size());
+            for (int i = 0; i < q.size(); ++i)
+                if (it.value()[i] != QLatin1String("*"))
+                    QCOMPARE(QString(q[i]).replace(number, QStringLiteral("#")),
+                             QString(it.value()[i]).replace(mark, QStringLiteral("#")));
+        }
 }
 
 void Test4ProblemsTest::choiceOrdersOptionsByPosition() {
