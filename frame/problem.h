@@ -116,6 +116,7 @@ public:
     virtual void activated(PageHost&) {}              // each time the page is shown
     virtual void entered(PageHost&) {}                // after the question is written
     virtual void explainWrong(Canvas&, const LayoutMetrics&) {}  // painted once on a wrong answer
+    virtual void painting(PageHost&) {}               // at every repaint, before the figure is drawn
     virtual void painted(PageHost&) {}                // after each repaint of the page, not after a tick
 };
 

@@ -160,6 +160,7 @@ void ProblemPage::controlExit(QWidget* control) {
 void ProblemPage::formActivate() { problem_->activated(*this); }
 
 void ProblemPage::formPaint() {
+    problem_->painting(*this);
     DrawFigure();
     problem_->painted(*this);
 }

@@ -18,6 +18,7 @@ int TextBoxHeight::pixels(const LayoutMetrics& m, int pageHeight) const {
     case Rule::TwiceFigure: return 2 * m.FigureHeight;
     case Rule::BelowLastRow: return m.LastRowTop - int(roundEven(factor * m.FigureTop));
     case Rule::PageFraction: return int(roundEven(factor * pageHeight));
+    case Rule::PartBelowLastRow: return int(roundEven(part * (m.LastRowTop - roundEven(factor * m.FigureTop))));
     }
     return 2 * m.FigureHeight;
 }

@@ -15,14 +15,17 @@ namespace qv {
 
 // How tall a lesson's text box is; each program has its own rule per lesson.
 struct TextBoxHeight {
-    enum class Rule { TwiceFigure, BelowLastRow, PageFraction };
+    enum class Rule { TwiceFigure, BelowLastRow, PageFraction, PartBelowLastRow };
     Rule rule = Rule::TwiceFigure;
     double factor = 0;
+    double part = 1;
 
     static TextBoxHeight twiceFigure() { return {Rule::TwiceFigure, 0}; }
     // LastRowTop − round(k·FigureTop): down to the last row of the test menu's buttons.
     static TextBoxHeight belowLastRow(double k) { return {Rule::BelowLastRow, k}; }
     static TextBoxHeight pageFraction(double f) { return {Rule::PageFraction, f}; }
+    // round(part·(LastRowTop − round(k·FigureTop))): a share of that height.
+    static TextBoxHeight partBelowLastRow(double k, double part) { return {Rule::PartBelowLastRow, k, part}; }
 
     int pixels(const LayoutMetrics& m, int pageHeight) const;
 };

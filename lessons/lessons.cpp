@@ -34,6 +34,8 @@ std::unique_ptr<Form> makeTFH51(const LessonContext& context);
 std::unique_ptr<Form> makeTFH52(const LessonContext& context);
 std::unique_ptr<Form> makeTFH54(const LessonContext& context);
 std::unique_ptr<Form> makeTFH55(const LessonContext& context);
+std::unique_ptr<Form> makeTFH44(const LessonContext& context);
+std::unique_ptr<Form> makeTFH45(const LessonContext& context);
 
 namespace {
 
@@ -67,6 +69,8 @@ constexpr Entry kLessons[] = {
     {"TFH52", true, &makeTFH52},
     {"TFH54", true, &makeTFH54},
     {"TFH55", true, &makeTFH55},
+    {"TFH44", true, &makeTFH44},
+    {"TFH45", true, &makeTFH45},
 };
 
 }  // namespace

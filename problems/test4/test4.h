@@ -15,5 +15,11 @@ std::unique_ptr<Problem> makeTFP42();
 std::unique_ptr<Problem> makeTFP43();
 std::unique_ptr<Problem> makeTFP49();
 std::unique_ptr<Problem> makeTFP4A();
+// Problems 4 .. 8.
+std::unique_ptr<Problem> makeTFP44();
+std::unique_ptr<Problem> makeTFP45b();
+std::unique_ptr<Problem> makeTFP46();
+std::unique_ptr<Problem> makeTFP47();
+std::unique_ptr<Problem> makeTFP48();
 
 }  // namespace qv::test4
