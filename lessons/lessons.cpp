@@ -9,6 +9,11 @@ std::unique_ptr<Form> makeTFH13(const LessonContext& context);
 std::unique_ptr<Form> makeTFH14(const LessonContext& context);
 std::unique_ptr<Form> makeTFH15(const LessonContext& context);
 
+// Chapter 6 (lessons/chapter6/)
+std::unique_ptr<Form> makeTFH64(const LessonContext& context);
+std::unique_ptr<Form> makeTFH65(const LessonContext& context);
+std::unique_ptr<Form> makeTFH66(const LessonContext& context);
+
 namespace {
 
 struct Entry {
@@ -23,6 +28,9 @@ constexpr Entry kLessons[] = {
     {"TFH13", true, &makeTFH13},
     {"TFH14", true, &makeTFH14},
     {"TFH15", true, &makeTFH15},
+    {"TFH64", true, &makeTFH64},
+    {"TFH65", true, &makeTFH65},
+    {"TFH66", true, &makeTFH66},
 };
 
 }  // namespace
