@@ -93,6 +93,8 @@ public:
     virtual QString correctAnswerLine() const = 0;
     virtual QStringList explanation() const = 0;
     virtual QStringList response() const;
+    // The response to the answer typed; a page whose extra lines depend on that answer overrides this.
+    virtual QStringList responseTo(double /*answer*/) const { return response(); }
 
     // --- layout: taller question boxes and other response heights
     virtual int questionBoxHeight(const LayoutMetrics& m) const { return m.FigureHeight; }

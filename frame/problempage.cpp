@@ -124,7 +124,7 @@ void ProblemPage::judge(double answer) {
     ResponsPanel->show();
     if (!correct) {
         MemoRespons->clearLines();
-        for (const QString& line : problem_->response()) MemoRespons->addLine(line);
+        for (const QString& line : problem_->responseTo(answer)) MemoRespons->addLine(line);
         MemoRespons->moveCursor(QTextCursor::Start);
         MemoRespons->show();
         if (problem_->figureKind() != Problem::Figure::None) {

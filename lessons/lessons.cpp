@@ -27,15 +27,20 @@ std::unique_ptr<Form> makeTFH35(const LessonContext& context);
 std::unique_ptr<Form> makeTFH41(const LessonContext& context);
 std::unique_ptr<Form> makeTFH42(const LessonContext& context);
 std::unique_ptr<Form> makeTFH43(const LessonContext& context);
-
-// Chapter 5 (lessons/chapter5/)
-std::unique_ptr<Form> makeTFH53(const LessonContext& context);
-std::unique_ptr<Form> makeTFH51(const LessonContext& context);
-std::unique_ptr<Form> makeTFH52(const LessonContext& context);
-std::unique_ptr<Form> makeTFH54(const LessonContext& context);
-std::unique_ptr<Form> makeTFH55(const LessonContext& context);
 std::unique_ptr<Form> makeTFH44(const LessonContext& context);
 std::unique_ptr<Form> makeTFH45(const LessonContext& context);
+
+// Chapter 5 (lessons/chapter5/)
+std::unique_ptr<Form> makeTFH51(const LessonContext& context);
+std::unique_ptr<Form> makeTFH52(const LessonContext& context);
+std::unique_ptr<Form> makeTFH53(const LessonContext& context);
+std::unique_ptr<Form> makeTFH54(const LessonContext& context);
+std::unique_ptr<Form> makeTFH55(const LessonContext& context);
+
+// Chapter 6 (lessons/chapter6/)
+std::unique_ptr<Form> makeTFH64(const LessonContext& context);
+std::unique_ptr<Form> makeTFH65(const LessonContext& context);
+std::unique_ptr<Form> makeTFH66(const LessonContext& context);
 
 namespace {
 
@@ -64,13 +69,16 @@ constexpr Entry kLessons[] = {
     {"TFH41", true, &makeTFH41},
     {"TFH42", true, &makeTFH42},
     {"TFH43", true, &makeTFH43},
-    {"TFH53", true, &makeTFH53},
-    {"TFH51", true, &makeTFH51},
-    {"TFH52", true, &makeTFH52},
-    {"TFH54", true, &makeTFH54},
-    {"TFH55", true, &makeTFH55},
     {"TFH44", true, &makeTFH44},
     {"TFH45", true, &makeTFH45},
+    {"TFH51", true, &makeTFH51},
+    {"TFH52", true, &makeTFH52},
+    {"TFH53", true, &makeTFH53},
+    {"TFH54", true, &makeTFH54},
+    {"TFH55", true, &makeTFH55},
+    {"TFH64", true, &makeTFH64},
+    {"TFH65", true, &makeTFH65},
+    {"TFH66", true, &makeTFH66},
 };
 
 }  // namespace

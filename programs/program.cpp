@@ -14,6 +14,7 @@
 #include "problems/test3/test3.h"
 #include "problems/test4/test4.h"
 #include "problems/test5/test5.h"
+#include "problems/test6/test6.h"
 #include "summary/summarymenu.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
@@ -82,6 +83,7 @@ const std::vector<Entry>& entries() {
         {"Quarvel3", [] { return buildTestProgram(3, &test3::makeProblem); }},
         {"Quarvel4", [] { return buildTestProgram(4, &test4::makeProblem); }},
         {"Quarvel5", [] { return buildTestProgram(5, &test5::makeProblem); }},
+        {"Quarvel6", [] { return buildTestProgram(6, &test6::makeProblem); }},
         {"QuarvelSummary", &buildSummaryProgram},
     };
     return list;

@@ -9,4 +9,10 @@ namespace qv::test6 {
 // Problem k = 1 .. 10, or nullptr while a page is not part of the test yet.
 std::unique_ptr<Problem> makeProblem(int k);
 
+// Problems 7 .. 10.
+std::unique_ptr<Problem> makeTFP67();
+std::unique_ptr<Problem> makeTFP68();
+std::unique_ptr<Problem> makeTFP69A();
+std::unique_ptr<Problem> makeTFP69B();
+
 }  // namespace qv::test6
