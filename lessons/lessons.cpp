@@ -9,6 +9,11 @@ std::unique_ptr<Form> makeTFH13(const LessonContext& context);
 std::unique_ptr<Form> makeTFH14(const LessonContext& context);
 std::unique_ptr<Form> makeTFH15(const LessonContext& context);
 
+// Chapter 6 (lessons/chapter6/)
+std::unique_ptr<Form> makeTFH61(const LessonContext& context);
+std::unique_ptr<Form> makeTFH62(const LessonContext& context);
+std::unique_ptr<Form> makeTFH63(const LessonContext& context);
+
 namespace {
 
 struct Entry {
@@ -23,6 +28,9 @@ constexpr Entry kLessons[] = {
     {"TFH13", true, &makeTFH13},
     {"TFH14", true, &makeTFH14},
     {"TFH15", true, &makeTFH15},
+    {"TFH61", true, &makeTFH61},
+    {"TFH62", true, &makeTFH62},
+    {"TFH63", true, &makeTFH63},
 };
 
 }  // namespace
