@@ -542,6 +542,11 @@ void Test6ProblemsQ6b::lineLoadMarkerStaysMidway() {
 
 void Test6ProblemsQ6b::tankFillsToFivePixelsBelowItsRim() {
     Harness h;
+    {
+        // Before the page is first entered its timer runs slowly.
+        PageOnMenu unopened(6, 5, QStringLiteral("TFP65"), test6::makeProblem(5));
+        QCOMPARE(unopened.page->timer->interval(), 1000);
+    }
     SeededPage s(5);
     ProblemPage& page = *s.page;
     QCOMPARE(page.timer->interval(), 200);

@@ -70,7 +70,9 @@ public:
         const int W = m.FigureWidth, centre = W / 2;
         const double e = W / 3.0;  // the depth of the chart
         c.setPen(clBlack);
-        c.setBrush(clWhite);
+        // Each circle lies on white inside the next larger one: its white inside would change no pixel of the
+        // chart, only wipe the frame where the largest circle reaches past the bitmap.
+        c.setBrush(clWhite, BrushStyle::Clear);
         for (double f : kCircles) {
             const int r = int(roundEven(e * f));
             c.ellipse(centre - r, centre - r, centre + r, centre + r);
@@ -85,10 +87,6 @@ public:
             const QPoint from = at(inner, angle), to = at(2.2 * e, angle);
             c.line(from.x(), from.y(), to.x(), to.y());
         }
-        // The largest circle reaches past the bitmap, and its white inside would wipe the frame where it
-        // crosses it: the frame is traced again on top.
-        c.setBrush(clWhite, BrushStyle::Clear);
-        c.rectangle(0, 0, W, W);
     }
 
 private:
