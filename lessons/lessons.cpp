@@ -38,6 +38,9 @@ std::unique_ptr<Form> makeTFH54(const LessonContext& context);
 std::unique_ptr<Form> makeTFH55(const LessonContext& context);
 
 // Chapter 6 (lessons/chapter6/)
+std::unique_ptr<Form> makeTFH61(const LessonContext& context);
+std::unique_ptr<Form> makeTFH62(const LessonContext& context);
+std::unique_ptr<Form> makeTFH63(const LessonContext& context);
 std::unique_ptr<Form> makeTFH64(const LessonContext& context);
 std::unique_ptr<Form> makeTFH65(const LessonContext& context);
 std::unique_ptr<Form> makeTFH66(const LessonContext& context);
@@ -76,6 +79,9 @@ constexpr Entry kLessons[] = {
     {"TFH53", true, &makeTFH53},
     {"TFH54", true, &makeTFH54},
     {"TFH55", true, &makeTFH55},
+    {"TFH61", true, &makeTFH61},
+    {"TFH62", true, &makeTFH62},
+    {"TFH63", true, &makeTFH63},
     {"TFH64", true, &makeTFH64},
     {"TFH65", true, &makeTFH65},
     {"TFH66", true, &makeTFH66},
