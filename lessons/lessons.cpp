@@ -9,6 +9,11 @@ std::unique_ptr<Form> makeTFH13(const LessonContext& context);
 std::unique_ptr<Form> makeTFH14(const LessonContext& context);
 std::unique_ptr<Form> makeTFH15(const LessonContext& context);
 
+// Chapter 7 (lessons/chapter7/)
+std::unique_ptr<Form> makeTFH71(const LessonContext& context);
+std::unique_ptr<Form> makeTFH72(const LessonContext& context);
+std::unique_ptr<Form> makeTFH73(const LessonContext& context);
+
 namespace {
 
 struct Entry {
@@ -23,6 +28,9 @@ constexpr Entry kLessons[] = {
     {"TFH13", true, &makeTFH13},
     {"TFH14", true, &makeTFH14},
     {"TFH15", true, &makeTFH15},
+    {"TFH71", true, &makeTFH71},
+    {"TFH72", true, &makeTFH72},
+    {"TFH73", true, &makeTFH73},
 };
 
 }  // namespace
