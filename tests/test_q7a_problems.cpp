@@ -7,7 +7,7 @@
 #include <deque>
 
 #include "frame/problem.h"
-#include "problems/test7/beamonpiles.h"
+#include "problems/test7/pileforces.h"
 #include "problems/test7/test7.h"
 #include "tests/support.h"
 #include "toolkit/random.h"
@@ -143,8 +143,8 @@ private slots:
     void toleranceEdgesWithAndWithoutSign();
     void answerChecks_data();
     void answerChecks();
-    void taller_question_box_data();
-    void taller_question_box();
+    void questionBoxTallerOnTheBeams_data();
+    void questionBoxTallerOnTheBeams();
 
     void pileInTensionJudgedByItsMagnitude();
     void threePileRightForceIsAlwaysCompression();
@@ -246,7 +246,7 @@ void Q7aProblems::answerChecks() {
     }
 }
 
-void Q7aProblems::taller_question_box_data() {
+void Q7aProblems::questionBoxTallerOnTheBeams_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("questionHeight");
     QTest::addColumn<int>("responseTop");
@@ -255,7 +255,7 @@ void Q7aProblems::taller_question_box_data() {
     QTest::newRow("TFP79B") << 10 << 230 << 363;
 }
 
-void Q7aProblems::taller_question_box() {
+void Q7aProblems::questionBoxTallerOnTheBeams() {
     QFETCH(int, number);
     QFETCH(int, questionHeight);
     QFETCH(int, responseTop);

@@ -1,5 +1,5 @@
 // Problem 9: the force in the right-hand pile of a rigid beam on three piles.
-#include "problems/test7/beamonpiles.h"
+#include "problems/test7/pileforces.h"
 #include "problems/test7/test7.h"
 
 namespace qv::test7 {

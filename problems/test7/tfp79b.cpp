@@ -1,6 +1,6 @@
 // Problem 10: the force in the right-hand pile of a rigid beam on four piles, in tension for a load
 // near the left end.
-#include "problems/test7/beamonpiles.h"
+#include "problems/test7/pileforces.h"
 #include "problems/test7/test7.h"
 
 namespace qv::test7 {

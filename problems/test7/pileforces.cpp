@@ -1,4 +1,4 @@
-#include "problems/test7/beamonpiles.h"
+#include "problems/test7/pileforces.h"
 
 #include "figures/beamonpiles.h"
 #include "toolkit/canvas.h"
