@@ -45,6 +45,11 @@ std::unique_ptr<Form> makeTFH64(const LessonContext& context);
 std::unique_ptr<Form> makeTFH65(const LessonContext& context);
 std::unique_ptr<Form> makeTFH66(const LessonContext& context);
 
+// Chapter 7 (lessons/chapter7/)
+std::unique_ptr<Form> makeTFH71(const LessonContext& context);
+std::unique_ptr<Form> makeTFH72(const LessonContext& context);
+std::unique_ptr<Form> makeTFH73(const LessonContext& context);
+
 namespace {
 
 struct Entry {
@@ -85,6 +90,9 @@ constexpr Entry kLessons[] = {
     {"TFH64", true, &makeTFH64},
     {"TFH65", true, &makeTFH65},
     {"TFH66", true, &makeTFH66},
+    {"TFH71", true, &makeTFH71},
+    {"TFH72", true, &makeTFH72},
+    {"TFH73", true, &makeTFH73},
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "problems/test4/test4.h"
 #include "problems/test5/test5.h"
 #include "problems/test6/test6.h"
+#include "problems/test7/test7.h"
 #include "summary/summarymenu.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
@@ -84,6 +85,7 @@ const std::vector<Entry>& entries() {
         {"Quarvel4", [] { return buildTestProgram(4, &test4::makeProblem); }},
         {"Quarvel5", [] { return buildTestProgram(5, &test5::makeProblem); }},
         {"Quarvel6", [] { return buildTestProgram(6, &test6::makeProblem); }},
+        {"Quarvel7", [] { return buildTestProgram(7, &test7::makeProblem); }},
         {"QuarvelSummary", &buildSummaryProgram},
     };
     return list;

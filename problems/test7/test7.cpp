@@ -4,6 +4,9 @@ namespace qv::test7 {
 
 std::unique_ptr<Problem> makeProblem(int k) {
     switch (k) {
+    case 1: return makeTFP71();
+    case 9: return makeTFP79A();
+    case 10: return makeTFP79B();
     }
     return nullptr;
 }
