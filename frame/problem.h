@@ -105,6 +105,9 @@ public:
     virtual void attach(PageHost&) {}                 // extra controls, once, after the layout
     virtual void activated(PageHost&) {}              // each time the page is shown
     virtual void entered(PageHost&) {}                // after the question is written
+    // A real repaint of the page (shown again, uncovered), just before its figure is drawn; the
+    // frames an animation tick draws are no repaint and never come here.
+    virtual void repaint(PageHost&) {}
     virtual void explainWrong(Canvas&, const LayoutMetrics&) {}  // painted once on a wrong answer
 };
 

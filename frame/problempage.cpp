@@ -158,7 +158,10 @@ void ProblemPage::controlExit(QWidget* control) {
 
 void ProblemPage::formActivate() { problem_->activated(*this); }
 
-void ProblemPage::formPaint() { DrawFigure(); }
+void ProblemPage::formPaint() {
+    problem_->repaint(*this);
+    DrawFigure();
+}
 
 void ProblemPage::hideEvent(QHideEvent* event) {
     // Entering the answer box restarts the animation anyway: a hidden page need not tick.

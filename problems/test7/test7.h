@@ -9,4 +9,7 @@ namespace qv::test7 {
 // Problem k = 1 .. 10, or nullptr while a page is not part of the test yet.
 std::unique_ptr<Problem> makeProblem(int k);
 
+std::unique_ptr<Problem> makeTFP76();
+std::unique_ptr<Problem> makeTFP78();
+
 }  // namespace qv::test7
