@@ -186,7 +186,8 @@ void ConePenetrationTest::strokesPauseASecondAndTheConeNeverJumps() {
     CptRig rig;
     rig.restartPush(H);
     int bottom = rig.stringBottom(H), pauses = 0, rods = 0;
-    while (rig.Pushing) {
+    for (int n = 0; rig.Pushing; ++n) {
+        QVERIFY2(n < 10000, "the push never ends");
         const int before = rig.RodsDown;
         QVERIFY(rig.step());
         // A pixel down at every stroke step and when the new rod goes on; still while the jack rises.
@@ -223,7 +224,8 @@ void ConePenetrationTest::stackShrinksEverySecondRod() {
     QList<int> afterEachRod;
     int lastRods = rig.RodsDown;
     bool sawCarrying = false;
-    while (rig.step()) {
+    for (int n = 0; rig.step(); ++n) {
+        QVERIFY2(n < 10000, "the push never ends");
         if (rig.returning()) {
             sawCarrying = true;
             // A rod is in the worker's hands while the jack rises.
