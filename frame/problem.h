@@ -118,8 +118,10 @@ public:
     virtual void activated(PageHost&) {}              // each time the page is shown
     virtual void entered(PageHost&) {}                // after the question is written
     virtual void explainWrong(Canvas&, const LayoutMetrics&) {}  // painted once on a wrong answer
-    virtual void painting(PageHost&) {}               // at every repaint, before the figure is drawn
-    virtual void painted(PageHost&) {}                // after each repaint of the page, not after a tick
+    // A real repaint of the page (shown again, uncovered): just before and just after its figure is
+    // drawn. The frames an animation tick draws are no repaint and never come here.
+    virtual void painting(PageHost&) {}
+    virtual void painted(PageHost&) {}
 };
 
 // The judgement of an accepted answer against the problem's correct answer.

@@ -49,6 +49,8 @@ std::unique_ptr<Form> makeTFH66(const LessonContext& context);
 std::unique_ptr<Form> makeTFH71(const LessonContext& context);
 std::unique_ptr<Form> makeTFH72(const LessonContext& context);
 std::unique_ptr<Form> makeTFH73(const LessonContext& context);
+std::unique_ptr<Form> makeTFH74(const LessonContext& context);
+std::unique_ptr<Form> makeTFH75(const LessonContext& context);
 
 namespace {
 
@@ -93,6 +95,8 @@ constexpr Entry kLessons[] = {
     {"TFH71", true, &makeTFH71},
     {"TFH72", true, &makeTFH72},
     {"TFH73", true, &makeTFH73},
+    {"TFH74", true, &makeTFH74},
+    {"TFH75", true, &makeTFH75},
 };
 
 }  // namespace

@@ -7,6 +7,8 @@ std::unique_ptr<Problem> makeProblem(int k) {
     case 1: return makeTFP71();
     case 9: return makeTFP79A();
     case 10: return makeTFP79B();
+    case 6: return makeTFP76();
+    case 8: return makeTFP78();
     }
     return nullptr;
 }

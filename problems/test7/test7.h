@@ -12,5 +12,7 @@ std::unique_ptr<Problem> makeProblem(int k);
 std::unique_ptr<Problem> makeTFP71();
 std::unique_ptr<Problem> makeTFP79A();
 std::unique_ptr<Problem> makeTFP79B();
+std::unique_ptr<Problem> makeTFP76();
+std::unique_ptr<Problem> makeTFP78();
 
 }  // namespace qv::test7
