@@ -9,6 +9,9 @@ std::unique_ptr<Form> makeTFH13(const LessonContext& context);
 std::unique_ptr<Form> makeTFH14(const LessonContext& context);
 std::unique_ptr<Form> makeTFH15(const LessonContext& context);
 
+// Chapter 7 (lessons/chapter7/)
+std::unique_ptr<Form> makeTFH76(const LessonContext& context);
+
 namespace {
 
 struct Entry {
@@ -23,6 +26,7 @@ constexpr Entry kLessons[] = {
     {"TFH13", true, &makeTFH13},
     {"TFH14", true, &makeTFH14},
     {"TFH15", true, &makeTFH15},
+    {"TFH76", true, &makeTFH76},
 };
 
 }  // namespace

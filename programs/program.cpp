@@ -10,6 +10,7 @@
 #include "frame/testmenu.h"
 #include "lessons/lesson.h"
 #include "problems/test1/test1.h"
+#include "problems/test7/test7.h"
 #include "summary/summarymenu.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
@@ -74,6 +75,7 @@ struct Entry {
 const std::vector<Entry>& entries() {
     static const std::vector<Entry> list = {
         {"Quarvel1", [] { return buildTestProgram(1, &test1::makeProblem); }},
+        {"Quarvel7", [] { return buildTestProgram(7, &test7::makeProblem); }},
         {"QuarvelSummary", &buildSummaryProgram},
     };
     return list;

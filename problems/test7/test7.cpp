@@ -4,6 +4,11 @@ namespace qv::test7 {
 
 std::unique_ptr<Problem> makeProblem(int k) {
     switch (k) {
+    case 2: return makeTFP72();
+    case 3: return makeTFP73();
+    case 4: return makeTFP74();
+    case 5: return makeTFP75();
+    case 7: return makeTFP77();
     }
     return nullptr;
 }
