@@ -18,6 +18,9 @@ ScrollBar::ScrollBar(QWidget* parent, const QString& name, const QString& access
     setValue(position);
     // A plain scroll bar takes no focus: only a mouse could move it.
     setFocusPolicy(Qt::StrongFocus);
+    // A scroll bar turns its keys round for views that scroll; this one sets a quantity, so the right
+    // arrow means more.
+    setInvertedControls(false);
 }
 
 void ScrollBar::keyPressEvent(QKeyEvent* event) {

@@ -4,7 +4,7 @@
 
 namespace qv {
 
-// Reachable by Tab and driven by the arrow keys (one step), Page Up/Down (ten) and Home/End
+// Reachable by Tab and driven as a slider is: the arrow keys (one step), Page Up/Down (ten) and Home/End
 // (the ends); a screen reader announces it by its accessible name and reads its position.
 class ScrollBar : public QScrollBar {
     Q_OBJECT
