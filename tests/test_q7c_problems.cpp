@@ -347,7 +347,7 @@ void Q7cProblems::platformFooting() {
     SeededPage s(2);
     s.open();
     const QImage fig = figureOf(*s.page);
-    const int yw = H / 2 + H / 10, yc = H / 2 + H / 20, g = W / 2 - 8, e = 133, yb = yw + H / 5;
+    const int yw = H / 2 + H / 10, yc = H / 2 + H / 20, e = 133, yb = yw + H / 5;
     QCOMPARE(at(fig, 0, 0), name(clBlack));
     QCOMPARE(at(fig, 20, H / 2 - 1), name(clWhite));
     QCOMPARE(at(fig, 20, H / 2), name(clBlack));  // the outline of the soil
