@@ -51,6 +51,7 @@ std::unique_ptr<Form> makeTFH72(const LessonContext& context);
 std::unique_ptr<Form> makeTFH73(const LessonContext& context);
 std::unique_ptr<Form> makeTFH74(const LessonContext& context);
 std::unique_ptr<Form> makeTFH75(const LessonContext& context);
+std::unique_ptr<Form> makeTFH76(const LessonContext& context);
 
 namespace {
 
@@ -97,6 +98,7 @@ constexpr Entry kLessons[] = {
     {"TFH73", true, &makeTFH73},
     {"TFH74", true, &makeTFH74},
     {"TFH75", true, &makeTFH75},
+    {"TFH76", true, &makeTFH76},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "toolkit/timer.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QWidget>
 
@@ -10,6 +11,16 @@ namespace qv {
 
 namespace {
 bool manual = false;
+qint64 clockBase = 0;       // the program clock when it last changed between real and manual time
+qint64 realAtSwitch = 0;    // real time when it last went back to real time
+QElapsedTimer& realClock() {
+    static QElapsedTimer clock = [] {
+        QElapsedTimer c;
+        c.start();
+        return c;
+    }();
+    return clock;
+}
 std::vector<Timer*>& allTimers() {
     static std::vector<Timer*> timers;
     return timers;
@@ -61,10 +72,19 @@ void Timer::sync() {
 }
 
 void Timer::setManualClock(bool m) {
+    // The program clock runs on without a jump from whichever time drove it before.
+    if (m && !manual) clockBase = clockMs();
+    if (!m && manual) realAtSwitch = realClock().elapsed();
     manual = m;
     for (Timer* t : allTimers()) t->sync();
 }
 
 bool Timer::manualClock() { return manual; }
+
+qint64 Timer::clockMs() { return manual ? clockBase : clockBase + realClock().elapsed() - realAtSwitch; }
+
+void Timer::advanceClock(qint64 ms) {
+    if (manual && ms > 0) clockBase += ms;
+}
 
 }  // namespace qv

@@ -35,6 +35,12 @@ public:
     static void setManualClock(bool manual);
     static bool manualClock();
 
+    // The program's clock in milliseconds, for a page that must know how long it was hidden (its
+    // timer paused meanwhile) to catch up with what went on. Real time normally; with the manual
+    // clock it stands still but for what advanceClock() adds, so a catch-up is as reproducible as a tick.
+    static qint64 clockMs();
+    static void advanceClock(qint64 ms);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -6,18 +6,18 @@
 
 namespace qv::test2 {
 
-// Problem k = 1 .. 10, or nullptr while a page is not part of the test yet.
+// Problem k = 1 .. 10, or nullptr for any other k.
 std::unique_ptr<Problem> makeProblem(int k);
 
-std::unique_ptr<Problem> makeTFP21();
-std::unique_ptr<Problem> makeTFP22();
-std::unique_ptr<Problem> makeTFP23();
-std::unique_ptr<Problem> makeTFP25();
-std::unique_ptr<Problem> makeTFP26();
-std::unique_ptr<Problem> makeTFP29();
-std::unique_ptr<Problem> makeTFP24();
-std::unique_ptr<Problem> makeTFP27();
-std::unique_ptr<Problem> makeTFP28();
-std::unique_ptr<Problem> makeTFP2A();
+std::unique_ptr<Problem> makeTFP21();  // problem 1
+std::unique_ptr<Problem> makeTFP22();  // problem 2
+std::unique_ptr<Problem> makeTFP23();  // problem 3
+std::unique_ptr<Problem> makeTFP24();  // problem 4
+std::unique_ptr<Problem> makeTFP25();  // problem 5
+std::unique_ptr<Problem> makeTFP26();  // problem 6
+std::unique_ptr<Problem> makeTFP27();  // problem 7
+std::unique_ptr<Problem> makeTFP28();  // problem 8
+std::unique_ptr<Problem> makeTFP29();  // problem 9
+std::unique_ptr<Problem> makeTFP2A();  // problem 10
 
 }  // namespace qv::test2

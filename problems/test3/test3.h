@@ -6,20 +6,18 @@
 
 namespace qv::test3 {
 
-// Problem k = 1 .. 10, or nullptr while a page is not part of the test yet.
+// Problem k = 1 .. 10, or nullptr for any other k.
 std::unique_ptr<Problem> makeProblem(int k);
 
-// Problems 1 .. 4.
-std::unique_ptr<Problem> makeTFP31();
-std::unique_ptr<Problem> makeTFP32();
-std::unique_ptr<Problem> makeTFP33();
-std::unique_ptr<Problem> makeTFP34();
-// Problems 5 .. 10.
-std::unique_ptr<Problem> makeTFP35();
-std::unique_ptr<Problem> makeTFP36B();
-std::unique_ptr<Problem> makeTFP37();
-std::unique_ptr<Problem> makeTFP38B();
-std::unique_ptr<Problem> makeTFP39();
-std::unique_ptr<Problem> makeTFP3A();
+std::unique_ptr<Problem> makeTFP31();  // problem 1
+std::unique_ptr<Problem> makeTFP32();  // problem 2
+std::unique_ptr<Problem> makeTFP33();  // problem 3
+std::unique_ptr<Problem> makeTFP34();  // problem 4
+std::unique_ptr<Problem> makeTFP35();  // problem 5
+std::unique_ptr<Problem> makeTFP36B();  // problem 6
+std::unique_ptr<Problem> makeTFP37();  // problem 7
+std::unique_ptr<Problem> makeTFP38B();  // problem 8
+std::unique_ptr<Problem> makeTFP39();  // problem 9
+std::unique_ptr<Problem> makeTFP3A();  // problem 10
 
 }  // namespace qv::test3

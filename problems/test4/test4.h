@@ -6,20 +6,18 @@
 
 namespace qv::test4 {
 
-// Problem k = 1 .. 10, or nullptr while a page is not part of the test yet.
+// Problem k = 1 .. 10, or nullptr for any other k.
 std::unique_ptr<Problem> makeProblem(int k);
 
-// Problems 1, 2, 3, 9 and 10.
-std::unique_ptr<Problem> makeTFP41();
-std::unique_ptr<Problem> makeTFP42();
-std::unique_ptr<Problem> makeTFP43();
-std::unique_ptr<Problem> makeTFP49();
-std::unique_ptr<Problem> makeTFP4A();
-// Problems 4 .. 8.
-std::unique_ptr<Problem> makeTFP44();
-std::unique_ptr<Problem> makeTFP45b();
-std::unique_ptr<Problem> makeTFP46();
-std::unique_ptr<Problem> makeTFP47();
-std::unique_ptr<Problem> makeTFP48();
+std::unique_ptr<Problem> makeTFP41();  // problem 1
+std::unique_ptr<Problem> makeTFP42();  // problem 2
+std::unique_ptr<Problem> makeTFP43();  // problem 3
+std::unique_ptr<Problem> makeTFP44();  // problem 4
+std::unique_ptr<Problem> makeTFP45b();  // problem 5
+std::unique_ptr<Problem> makeTFP46();  // problem 6
+std::unique_ptr<Problem> makeTFP47();  // problem 7
+std::unique_ptr<Problem> makeTFP48();  // problem 8
+std::unique_ptr<Problem> makeTFP49();  // problem 9
+std::unique_ptr<Problem> makeTFP4A();  // problem 10
 
 }  // namespace qv::test4

@@ -6,20 +6,18 @@
 
 namespace qv::test5 {
 
-// Problem k = 1 .. 10, or nullptr while a page is not part of the test yet.
+// Problem k = 1 .. 10, or nullptr for any other k.
 std::unique_ptr<Problem> makeProblem(int k);
 
-// Problems 4 .. 9.
-std::unique_ptr<Problem> makeTFP54();
-std::unique_ptr<Problem> makeTFP55();
-std::unique_ptr<Problem> makeTFP56();
-std::unique_ptr<Problem> makeTFP57();
-std::unique_ptr<Problem> makeTFP58();
-std::unique_ptr<Problem> makeTFP59();
-// The stress transformations and Mohr's circle: problems 1, 2, 3 and 10.
-std::unique_ptr<Problem> makeTFP51();
-std::unique_ptr<Problem> makeTFP52();
-std::unique_ptr<Problem> makeTFP53A();
-std::unique_ptr<Problem> makeTFP53B();
+std::unique_ptr<Problem> makeTFP51();  // problem 1
+std::unique_ptr<Problem> makeTFP52();  // problem 2
+std::unique_ptr<Problem> makeTFP53A();  // problem 3
+std::unique_ptr<Problem> makeTFP54();  // problem 4
+std::unique_ptr<Problem> makeTFP55();  // problem 5
+std::unique_ptr<Problem> makeTFP56();  // problem 6
+std::unique_ptr<Problem> makeTFP57();  // problem 7
+std::unique_ptr<Problem> makeTFP58();  // problem 8
+std::unique_ptr<Problem> makeTFP59();  // problem 9
+std::unique_ptr<Problem> makeTFP53B();  // problem 10
 
 }  // namespace qv::test5

@@ -6,20 +6,18 @@
 
 namespace qv::test6 {
 
-// Problem k = 1 .. 10, or nullptr while a page is not part of the test yet.
+// Problem k = 1 .. 10, or nullptr for any other k.
 std::unique_ptr<Problem> makeProblem(int k);
 
-// Problems 1 .. 6: elastic stresses, the tank's settlement and the passive coefficient.
-std::unique_ptr<Problem> makeTFP61();
-std::unique_ptr<Problem> makeTFP62();
-std::unique_ptr<Problem> makeTFP63();
-std::unique_ptr<Problem> makeTFP64();
-std::unique_ptr<Problem> makeTFP65();
-std::unique_ptr<Problem> makeTFP66();
-// Problems 7 .. 10.
-std::unique_ptr<Problem> makeTFP67();
-std::unique_ptr<Problem> makeTFP68();
-std::unique_ptr<Problem> makeTFP69A();
-std::unique_ptr<Problem> makeTFP69B();
+std::unique_ptr<Problem> makeTFP61();  // problem 1
+std::unique_ptr<Problem> makeTFP62();  // problem 2
+std::unique_ptr<Problem> makeTFP63();  // problem 3
+std::unique_ptr<Problem> makeTFP64();  // problem 4
+std::unique_ptr<Problem> makeTFP65();  // problem 5
+std::unique_ptr<Problem> makeTFP66();  // problem 6
+std::unique_ptr<Problem> makeTFP67();  // problem 7
+std::unique_ptr<Problem> makeTFP68();  // problem 8
+std::unique_ptr<Problem> makeTFP69A();  // problem 9
+std::unique_ptr<Problem> makeTFP69B();  // problem 10
 
 }  // namespace qv::test6

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QScrollBar>
 
 #include "frame/problempage.h"
 #include "frame/testmenu.h"
@@ -117,7 +118,22 @@ private:
                 if (w->isVisible() && w->isEnabled()) candidates << w->objectName();
             }
         if (candidates.isEmpty()) return QStringLiteral("tick 1");
-        return QStringLiteral("click ") + candidates[rng_.random(int(candidates.size()))];
+        const QString chosen = candidates[rng_.random(int(candidates.size()))];
+        if (auto* bar = window->findChild<QScrollBar*>(chosen)) return scrollTo(*bar);
+        return QStringLiteral("click ") + chosen;
+    }
+
+    // Both ends as often as anywhere between, and now and then beyond them, which the bar must refuse.
+    QString scrollTo(const QScrollBar& bar) {
+        const int lo = bar.minimum(), hi = bar.maximum();
+        int position = 0;
+        switch (rng_.random(4)) {
+        case 0: position = lo; break;
+        case 1: position = hi; break;
+        case 2: position = lo + rng_.random(hi - lo + 1); break;
+        default: position = rng_.random(2) ? hi + 1 + rng_.random(1000) : lo - 1 - rng_.random(1000); break;
+        }
+        return QStringLiteral("scroll %1 %2").arg(bar.objectName()).arg(position);
     }
 
     bool legitimateEnd(std::uint64_t boxesBefore) const {

@@ -219,10 +219,30 @@ bool Probe::execute(const QString& rawLine) {
         const int n = arg.toInt(&ok);
         if (!ok || n < 0) return fail(QStringLiteral("tick takes a count"));
         for (int i = 0; i < n && window && !terminated(); ++i) {
+            // A tick is the time its timer waits going by: pages that were hidden meanwhile catch up on it.
+            int elapsed = 0;
+            for (Timer* t : window->timers())
+                if (t->enabled()) elapsed = std::max(elapsed, t->interval());
+            Timer::advanceClock(elapsed);
             for (Timer* t : window->timers())
                 if (t->running()) t->fire();
             if (i % 16 == 15) settle();
         }
+    } else if (command == QLatin1String("scroll")) {
+        const QString name = arg.section(QLatin1Char(' '), 0, 0);
+        bool ok = false;
+        const int position = arg.section(QLatin1Char(' '), 1, 1).toInt(&ok);
+        if (!ok || arg.section(QLatin1Char(' '), 2).size() > 0)
+            return fail(QStringLiteral("scroll takes a scroll bar and a position"));
+        int index = -1;
+        auto* bar = qobject_cast<QScrollBar*>(findControl(name, &index));
+        if (!bar) return fail(QStringLiteral("no scroll bar named %1").arg(name));
+        if (!bar->isVisible() || !bar->isEnabled()) {
+            if (!quiet_) print(QStringLiteral("refused ") + arg);
+            return true;
+        }
+        // As a drag would: a position beyond an end stops at that end.
+        bar->setValue(position);
     } else if (command == QLatin1String("wait")) {
         bool ok = false;
         const int ms = arg.toInt(&ok);
