@@ -63,10 +63,6 @@ std::vector<QString> summaryCreationOrder() {
     return order;
 }
 
-namespace {
-const QString kNotYet = QStringLiteral("This lesson is not available yet.");
-}
-
 SummaryMenu::SummaryMenu() : Form(QStringLiteral("TFMain"), QStringLiteral("QuarvelSummary"), clLime) { FormCreate(); }
 
 void SummaryMenu::FormCreate() {
@@ -101,9 +97,6 @@ void SummaryMenu::FormCreate() {
         if (l.button == QLatin1String("ButtonLesson71")) button->setFont(makeFont(kSansFont, 9, true));
         button->setGeometry(columns[l.column - 1], 2 * m.ButtonHeight + (m.ButtonHeight + 10) * (l.row - 1),
                             m.ButtonWidth, m.ButtonHeight);
-        button->setEnabled(false);
-        button->setToolTip(kNotYet);
-        button->setAccessibleDescription(kNotYet);
         const std::size_t index = buttons_.size();
         connect(button, &QPushButton::clicked, this, [this, index] {
             Form* page = pages_[index];
@@ -143,9 +136,6 @@ void SummaryMenu::setLessonPage(const QString& page, Form* form) {
     for (std::size_t i = 0; i < lessons.size(); ++i) {
         if (lessons[i].page != page) continue;
         pages_[i] = form;
-        buttons_[i]->setEnabled(form != nullptr);
-        buttons_[i]->setToolTip(form ? QString() : kNotYet);
-        buttons_[i]->setAccessibleDescription(form ? QString() : kNotYet);
     }
 }
 

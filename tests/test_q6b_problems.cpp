@@ -39,6 +39,7 @@ struct HostWithoutPage : PageHost {
     void redrawFigure() override {}
     void setTimerInterval(int) override {}
     void setTimerEnabled(bool) override {}
+    void focusAnswer() override {}
 };
 
 std::unique_ptr<Problem> entered(int number, quint64 seed) {

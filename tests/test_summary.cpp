@@ -1,5 +1,6 @@
 // The summary program: its lesson grid, help, exit, and every built lesson opening and returning.
 #include <QApplication>
+#include <algorithm>
 #include <QTest>
 
 #include "programs/program.h"
@@ -18,7 +19,7 @@ private slots:
     void exitEndsTheProgramAtOnce();
     void lessonsOpenAndReturnThroughBothMenuControls_data();
     void lessonsOpenAndReturnThroughBothMenuControls();
-    void lessonsNotYetWrittenAreDisabledAndSaySo();
+    void everyLessonIsThereAndEnabled();
     void pagesAreCreatedChapterSevenFirst();
 };
 
@@ -76,11 +77,42 @@ void SummaryTest::exitEndsTheProgramAtOnce() {
 void SummaryTest::lessonsOpenAndReturnThroughBothMenuControls_data() {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("panel");
-    QTest::newRow("porosity") << "TFH12" << "Porosity";
-    QTest::newRow("density") << "TFH13" << "Density";
-    QTest::newRow("particle weight") << "TFH14" << "Particle Weight";
-    QTest::newRow("water content") << "TFH15" << "Water Content";
-    QTest::newRow("effective stress") << "TFH21" << "Effective Stress";
+    QTest::newRow("TFH12") << "TFH12" << "Porosity";
+    QTest::newRow("TFH13") << "TFH13" << "Density";
+    QTest::newRow("TFH14") << "TFH14" << "Particle Weight";
+    QTest::newRow("TFH15") << "TFH15" << "Water Content";
+    QTest::newRow("TFH21") << "TFH21" << "Effective Stress";
+    QTest::newRow("TFH22") << "TFH22" << "Deformations";
+    QTest::newRow("TFH23") << "TFH23" << "Pore Pressures";
+    QTest::newRow("TFH24") << "TFH24" << "Archimedes";
+    QTest::newRow("TFH25") << "TFH25" << "Terzaghi";
+    QTest::newRow("TFH31") << "TFH31" << "Darcy's Law";
+    QTest::newRow("TFH32") << "TFH32" << "Liquefaction";
+    QTest::newRow("TFH33") << "TFH33" << "Continuity";
+    QTest::newRow("TFH34") << "TFH34" << "Flow to a Well";
+    QTest::newRow("TFH35") << "TFH35" << "Leakage";
+    QTest::newRow("TFH41") << "TFH41" << "Compressibility";
+    QTest::newRow("TFH42") << "TFH42" << "Compression test";
+    QTest::newRow("TFH43") << "TFH43" << "Creep";
+    QTest::newRow("TFH44") << "TFH44" << "Consolidation";
+    QTest::newRow("TFH45") << "TFH45" << "Numerical Solution";
+    QTest::newRow("TFH51") << "TFH51" << "Mohr's Circle";
+    QTest::newRow("TFH52") << "TFH52" << "Stresses";
+    QTest::newRow("TFH53") << "TFH53" << "Triaxial Test";
+    QTest::newRow("TFH54") << "TFH54" << "Drained Test";
+    QTest::newRow("TFH55") << "TFH55" << "Undrained Test";
+    QTest::newRow("TFH61") << "TFH61" << "Continua";
+    QTest::newRow("TFH62") << "TFH62" << "Layered Soil";
+    QTest::newRow("TFH63") << "TFH63" << "Rankine";
+    QTest::newRow("TFH64") << "TFH64" << "Active state";
+    QTest::newRow("TFH65") << "TFH65" << "Passive state";
+    QTest::newRow("TFH66") << "TFH66" << "Sheet Pile Wall";
+    QTest::newRow("TFH71") << "TFH71" << "Limit Analysis";
+    QTest::newRow("TFH72") << "TFH72" << "Bearing Capacity";
+    QTest::newRow("TFH73") << "TFH73" << "Brinch Hansen";
+    QTest::newRow("TFH74") << "TFH74" << "CPT";
+    QTest::newRow("TFH75") << "TFH75" << "Pile Foundation";
+    QTest::newRow("TFH76") << "TFH76" << "Centrifuge";
 }
 
 void SummaryTest::lessonsOpenAndReturnThroughBothMenuControls() {
@@ -113,22 +145,22 @@ void SummaryTest::lessonsOpenAndReturnThroughBothMenuControls() {
     }
 }
 
-void SummaryTest::lessonsNotYetWrittenAreDisabledAndSaySo() {
+void SummaryTest::everyLessonIsThereAndEnabled() {
     Harness h;
     auto program = buildProgram(QStringLiteral("QuarvelSummary"));
     auto* menu = static_cast<SummaryMenu*>(program->menu.get());
-    int built = 0;
+    QCOMPARE(int(program->pages.size()), 36);
     for (const SummaryLesson& l : summaryLessons()) {
         Button* b = menu->lessonButton(l.page);
-        QVERIFY(b->isVisibleTo(menu));
-        if (b->isEnabled()) {
-            ++built;
-            QVERIFY(b->toolTip().isEmpty());
-        } else {
-            QCOMPARE(b->toolTip(), QStringLiteral("This lesson is not available yet."));
-        }
+        QVERIFY2(b->isVisibleTo(menu) && b->isEnabled(), qPrintable(l.page));
+        QVERIFY2(b->toolTip().isEmpty(), qPrintable(l.page));
+        QVERIFY2(std::any_of(program->pages.begin(), program->pages.end(),
+                             [&](const auto& p) { return p->formClass() == l.page; }),
+                 qPrintable(l.page));
     }
-    QCOMPARE(built, int(program->pages.size()));
+    // "Definitions" is the first chapter's test program's own.
+    QVERIFY(std::none_of(program->pages.begin(), program->pages.end(),
+                         [](const auto& p) { return p->formClass() == QLatin1String("TFH11"); }));
 }
 
 void SummaryTest::pagesAreCreatedChapterSevenFirst() {
