@@ -6,46 +6,21 @@
 //   2 ms, so 2 ms;
 // - a radio click in TFH41 .. TFH43 repaints its whole chart; it has no interval, the student only
 //   waits for it: the same 2 ms.
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QRadioButton>
 #include <chrono>
 #include <cstdio>
 
+#include "bench/gbench_support.h"
 #include "frame/problempage.h"
 #include "programs/program.h"
 #include "toolkit/radiogroup.h"
 #include "toolkit/timer.h"
 
 using namespace qv;
+using namespace qv::bench;
 
 namespace {
-
-std::unique_ptr<Program> program;
-
-Form* page(const char* cls) {
-    for (const auto& p : program->pages)
-        if (p->formClass() == QLatin1String(cls)) return p.get();
-    std::fprintf(stderr, "no page %s\n", cls);
-    std::abort();
-}
-
-void show(Form* form) {
-    for (const auto& p : program->pages) p->hide();
-    program->menu->hide();
-    form->open(form->openingControl());
-    QCoreApplication::processEvents();
-}
-
-double seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-void setBudget(benchmark::State& state, int intervalMs, double budgetMs) {
-    state.counters["interval_ms"] = intervalMs;
-    state.counters["budget_us"] = budgetMs * 1000;
-}
 
 // The fill's frame k: the state of frame k set up untimed, then tick k timed with its paint.
 void BM_FillFrame(benchmark::State& state, int frame) {
@@ -77,30 +52,19 @@ void BM_RadioClick(benchmark::State& state, const char* cls, int item) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    initApplication(QStringLiteral("Quarvel4"));
-    Timer::setManualClock(true);
-    program = buildProgram(QStringLiteral("Quarvel4"));
-
-    for (int frame : {1, 20})
-        benchmark::RegisterBenchmark(("TFP43/frame " + std::to_string(frame)).c_str(), BM_FillFrame, frame)
-            ->UseManualTime()
-            ->Unit(benchmark::kMicrosecond);
-    const struct {
-        const char* cls;
-        int item;
-        const char* what;
-    } clicks[] = {{"TFH41", 0, "oedometer"},      {"TFH41", 1, "linear chart"}, {"TFH41", 2, "logarithmic chart"},
-                  {"TFH42", 1, "chart with chords"}, {"TFH43", 0, "linear time"},  {"TFH43", 1, "logarithmic time"}};
-    for (const auto& c : clicks)
-        benchmark::RegisterBenchmark((std::string(c.cls) + "/click " + c.what).c_str(), BM_RadioClick, c.cls, c.item)
-            ->Unit(benchmark::kMicrosecond);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    program.reset();
-    return 0;
+    return runFrameBenchmarks(argc, argv, QStringLiteral("Quarvel4"), [] {
+        for (int frame : {1, 20})
+            benchmark::RegisterBenchmark(("TFP43/frame " + std::to_string(frame)).c_str(), BM_FillFrame, frame)
+                ->UseManualTime()
+                ->Unit(benchmark::kMicrosecond);
+        const struct {
+            const char* cls;
+            int item;
+            const char* what;
+        } clicks[] = {{"TFH41", 0, "oedometer"},      {"TFH41", 1, "linear chart"}, {"TFH41", 2, "logarithmic chart"},
+                      {"TFH42", 1, "chart with chords"}, {"TFH43", 0, "linear time"},  {"TFH43", 1, "logarithmic time"}};
+        for (const auto& c : clicks)
+            benchmark::RegisterBenchmark((std::string(c.cls) + "/click " + c.what).c_str(), BM_RadioClick, c.cls, c.item)
+                ->Unit(benchmark::kMicrosecond);
+    });
 }

@@ -5,42 +5,18 @@
 //   TFH51  the turning element and Mohr's circle, 20 ms ticks      <= 1 ms
 //   TFH52  the transformation triangle, 20 ms ticks (static)       <= 1 ms
 //   TFH54, TFH55  both tests complete: 20 circles of 361 points and the failure lines, 100 ms ticks  <= 2 ms
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <chrono>
 #include <cstdio>
 
+#include "bench/gbench_support.h"
 #include "programs/program.h"
 #include "toolkit/timer.h"
 
 using namespace qv;
+using namespace qv::bench;
 
 namespace {
-
-std::unique_ptr<Program> program;
-
-Form* page(const char* cls) {
-    for (const auto& p : program->pages)
-        if (p->formClass() == QLatin1String(cls)) return p.get();
-    std::fprintf(stderr, "no page %s\n", cls);
-    std::abort();
-}
-
-void show(Form* form) {
-    for (const auto& p : program->pages) p->hide();
-    program->menu->hide();
-    form->open(form->openingControl());
-    QCoreApplication::processEvents();
-}
-
-void fire(Form* form) { form->timers().front()->fire(); }
-
-double seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-double frameBudgetMs(int intervalMs) { return std::min(0.05 * intervalMs, 2.0); }
 
 // `warmUp` ticks untimed after opening (the circles lessons complete both tests in 20), then tick and paint.
 void BM_LessonFrame(benchmark::State& state, const char* cls, int warmUp) {
@@ -66,29 +42,18 @@ void BM_LessonFrame(benchmark::State& state, const char* cls, int warmUp) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    initApplication(QStringLiteral("Quarvel5"));
-    Timer::setManualClock(true);
-    program = buildProgram(QStringLiteral("Quarvel5"));
-
-    const struct {
-        const char* cls;
-        int warmUp;
-        const char* what;
-    } lessons[] = {{"TFH51", 100, "turning element"},
-                   {"TFH52", 1, "static triangle"},
-                   {"TFH54", 20, "20 circles"},
-                   {"TFH55", 20, "20 circles"}};
-    for (const auto& l : lessons)
-        benchmark::RegisterBenchmark((std::string(l.cls) + "/" + l.what).c_str(), BM_LessonFrame, l.cls, l.warmUp)
-            ->UseManualTime()
-            ->Unit(benchmark::kMicrosecond);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    program.reset();
-    return 0;
+    return runFrameBenchmarks(argc, argv, QStringLiteral("Quarvel5"), [] {
+        const struct {
+            const char* cls;
+            int warmUp;
+            const char* what;
+        } lessons[] = {{"TFH51", 100, "turning element"},
+                       {"TFH52", 1, "static triangle"},
+                       {"TFH54", 20, "20 circles"},
+                       {"TFH55", 20, "20 circles"}};
+        for (const auto& l : lessons)
+            benchmark::RegisterBenchmark((std::string(l.cls) + "/" + l.what).c_str(), BM_LessonFrame, l.cls, l.warmUp)
+                ->UseManualTime()
+                ->Unit(benchmark::kMicrosecond);
+    });
 }
