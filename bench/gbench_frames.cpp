@@ -5,59 +5,21 @@
 // the paint that shows it (events processed until the page is on screen again).
 // The pages come from the real Quarvel1 program, opened as a student opens them;
 // the clock is manual, so only the benchmark ticks them.
-#include <benchmark/benchmark.h>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <chrono>
 #include <cstdio>
 
+#include "bench/gbench_support.h"
 #include "figures/grainpacking.h"
 #include "frame/problempage.h"
 #include "programs/program.h"
 #include "toolkit/timer.h"
 
 using namespace qv;
+using namespace qv::bench;
 
 namespace {
-
-std::unique_ptr<Program> program;
-
-Form* page(const char* cls) {
-    for (const auto& p : program->pages)
-        if (p->formClass() == QLatin1String(cls)) return p.get();
-    std::fprintf(stderr, "no page %s\n", cls);
-    std::abort();
-}
-
-void show(Form* form) {
-    for (const auto& p : program->pages) p->hide();
-    program->menu->hide();
-    form->open(form->openingControl());
-    QCoreApplication::processEvents();
-}
-
-// Lets the window system paint what the tick asked for.
-void paint() { QCoreApplication::processEvents(); }
-
-double seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-void fire(Form* form) { form->timers().front()->fire(); }
-
-void click(Form* form, const char* button) {
-    form->findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
-    QCoreApplication::processEvents();
-}
-
-void setBudget(benchmark::State& state, int intervalMs, double budgetMs) {
-    state.counters["interval_ms"] = intervalMs;
-    state.counters["budget_us"] = budgetMs * 1000;
-}
-
-// The budget of one frame: 5 % of its timer interval, and never more than 2 ms.
-double frameBudgetMs(int intervalMs) { return std::min(0.05 * intervalMs, 2.0); }
 
 // --- packing
 
@@ -160,40 +122,29 @@ void BM_HeaterStep(benchmark::State& state, bool withPaint) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    initApplication(QStringLiteral("Quarvel1"));
-    Timer::setManualClock(true);
-    program = buildProgram(QStringLiteral("Quarvel1"));
-
-    benchmark::RegisterBenchmark("packing/250 grains", BM_Packing)->Unit(benchmark::kMillisecond);
-    for (const char* cls : {"TFH11", "TFH12"})
-        benchmark::RegisterBenchmark((std::string(cls) + "/paint").c_str(), BM_PackingPaint, cls)
-            ->Unit(benchmark::kMillisecond);
-    // The heaviest frame of each: where most grains or drops are still in the air, or the ship lies deepest.
-    const struct {
-        const char* cls;
-        int frame;
-    } problems[] = {{"TFP13", 1}, {"TFP14", 1}, {"TFP15", 1}, {"TFP17", 1}, {"TFP19", 40}};
-    for (const auto& p : problems)
-        benchmark::RegisterBenchmark((std::string(p.cls) + "/frame " + std::to_string(p.frame)).c_str(),
-                                     BM_ProblemFrame, p.cls, p.frame)
-            ->UseManualTime()
-            ->Unit(benchmark::kMicrosecond);
-    for (const char* cls : {"TFH13", "TFH14"}) {
-        benchmark::RegisterBenchmark((std::string(cls) + "/filling frame").c_str(), BM_LessonFillFrame, cls)
-            ->UseManualTime()
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((std::string(cls) + "/full frame").c_str(), BM_LessonFullFrame, cls)
-            ->Unit(benchmark::kMicrosecond);
-    }
-    benchmark::RegisterBenchmark("TFH15/heater step", BM_HeaterStep, false)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("TFH15/heater step and paint", BM_HeaterStep, true)->Unit(benchmark::kMicrosecond);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    program.reset();
-    return 0;
+    return runFrameBenchmarks(argc, argv, QStringLiteral("Quarvel1"), [] {
+        benchmark::RegisterBenchmark("packing/250 grains", BM_Packing)->Unit(benchmark::kMillisecond);
+        for (const char* cls : {"TFH11", "TFH12"})
+            benchmark::RegisterBenchmark((std::string(cls) + "/paint").c_str(), BM_PackingPaint, cls)
+                ->Unit(benchmark::kMillisecond);
+        // The heaviest frame of each: where most grains or drops are still in the air, or the ship lies deepest.
+        const struct {
+            const char* cls;
+            int frame;
+        } problems[] = {{"TFP13", 1}, {"TFP14", 1}, {"TFP15", 1}, {"TFP17", 1}, {"TFP19", 40}};
+        for (const auto& p : problems)
+            benchmark::RegisterBenchmark((std::string(p.cls) + "/frame " + std::to_string(p.frame)).c_str(),
+                                         BM_ProblemFrame, p.cls, p.frame)
+                ->UseManualTime()
+                ->Unit(benchmark::kMicrosecond);
+        for (const char* cls : {"TFH13", "TFH14"}) {
+            benchmark::RegisterBenchmark((std::string(cls) + "/filling frame").c_str(), BM_LessonFillFrame, cls)
+                ->UseManualTime()
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark((std::string(cls) + "/full frame").c_str(), BM_LessonFullFrame, cls)
+                ->Unit(benchmark::kMicrosecond);
+        }
+        benchmark::RegisterBenchmark("TFH15/heater step", BM_HeaterStep, false)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("TFH15/heater step and paint", BM_HeaterStep, true)->Unit(benchmark::kMicrosecond);
+    });
 }

@@ -1,8 +1,16 @@
 #include "tests/support.h"
 
 #include <QRegularExpression>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <cmath>
 
+#include "lessons/lesson.h"
 #include "programs/program.h"
+#include "toolkit/controls.h"
+#include "toolkit/fonts.h"
+#include "toolkit/random.h"
 #include "toolkit/application.h"
 #include "toolkit/timer.h"
 
@@ -53,6 +61,138 @@ QList<double> numbersIn(const QStringList& lines) {
     for (const QString& line : lines)
         for (auto it = number.globalMatch(line); it.hasNext();) out << it.next().captured(0).toDouble();
     return out;
+}
+
+std::unique_ptr<Problem> drawnAt(quint64 seed, const std::string& key,
+                                 const std::function<std::unique_ptr<Problem>()>& make, Randomized randomized) {
+    Rng::setTestSeed(seed);
+    Rng rng(key);
+    if (randomized == Randomized::Yes) rng.randomize();
+    auto problem = make();
+    problem->drawData(rng);
+    Rng::setTestSeed(std::nullopt);
+    return problem;
+}
+
+QString joined(const QStringList& lines) { return lines.join(QLatin1Char('\n')); }
+
+QString paddedNumber(int decimals) {
+    return decimals == 0 ? QStringLiteral(" *\\d+") : QStringLiteral(" *\\d+\\.\\d{%1}").arg(decimals);
+}
+
+QString tightNumber(int decimals) {
+    return decimals == 0 ? QStringLiteral("\\d+") : QStringLiteral("\\d+\\.\\d{%1}").arg(decimals);
+}
+
+QString templateMismatch(const QStringList& templates, const QStringList& lines,
+                         const std::function<QString(int)>& field) {
+    if (templates.size() != lines.size())
+        return QStringLiteral("%1 lines, expected %2").arg(lines.size()).arg(templates.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString pattern = QRegularExpression::escape(templates[i]);
+        for (int d = 0; d <= 5; ++d) {
+            const QString placeholder = QStringLiteral("\\{%1\\}").arg(d);
+            if (pattern.contains(placeholder)) pattern.replace(placeholder, field(d));
+        }
+        if (!QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(lines[i]).hasMatch())
+            return QStringLiteral("line %1: %2").arg(i + 1).arg(lines[i]);
+    }
+    return {};
+}
+
+bool matchesTemplates(const QStringList& templates, const QStringList& lines,
+                      const std::function<QString(int)>& field) {
+    return templateMismatch(templates, lines, field).isEmpty();
+}
+
+double halfLastDigit(const QString& line) {
+    static const QRegularExpression decimals(QStringLiteral("\\d+\\.(\\d+)"));
+    const auto m = decimals.match(line);
+    return 0.5 * std::pow(10.0, m.hasMatch() ? -m.capturedLength(1) : 0);
+}
+
+void expectReading(const Problem& problem, const QString& typed, const QString& error) {
+    const auto reading = readAnswer(typed, problem.check());
+    QVERIFY(reading.has_value());
+    if (error.isEmpty()) {
+        QVERIFY2(reading->value.has_value(), qPrintable(reading->error));
+    } else {
+        QVERIFY(!reading->value.has_value());
+        QCOMPARE(reading->error, error);
+    }
+}
+
+void expectToleranceEdges(const Problem& problem, double tolerancePercent) {
+    const double c = problem.correctAnswer();
+    QVERIFY(c > 0);
+    QVERIFY(problem.isCorrect(c * (1 + 0.99 * tolerancePercent / 100)));
+    QVERIFY(problem.isCorrect(c * (1 - 0.99 * tolerancePercent / 100)));
+    QVERIFY(!problem.isCorrect(c * (1 + 1.01 * tolerancePercent / 100)));
+    QVERIFY(!problem.isCorrect(c * (1 - 1.01 * tolerancePercent / 100)));
+}
+
+void expectPixels(const QImage& image, const std::vector<Pixel>& pixels) {
+    for (const Pixel& p : pixels)
+        QVERIFY2(image.pixel(p.x, p.y) == p.c, qPrintable(QStringLiteral("(%1, %2) is %3, not %4")
+                                                              .arg(p.x)
+                                                              .arg(p.y)
+                                                              .arg(colorName(image.pixel(p.x, p.y)), colorName(p.c))));
+}
+
+int countPixels(const QImage& image, QRect area, Color c) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) n += image.pixel(x, y) == c;
+    return n;
+}
+
+LayoutMetrics summaryMetrics() {
+    LayoutMetrics m;
+    m.FigureTop = 42;
+    m.FigureHeight = 216;
+    return m;
+}
+
+QStringList notation(const QTextDocument* doc) {
+    QStringList lines;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        QString line;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const QString font = f.charFormat().property(QTextFormat::UserProperty).toString();
+            if (font == kSymbolFont) line += QLatin1Char('{') + f.text() + QLatin1Char('}');
+            else if (font == kGaramondFont) line += QLatin1Char('_') + f.text();
+            else line += f.text();
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+LessonOnMenu::LessonOnMenu(const QString& cls, bool inTestProgram, const QString& titlePrefix)
+    : metrics(inTestProgram ? testMetrics() : summaryMetrics()) {
+    page = makeLesson(cls, LessonContext{metrics, inTestProgram, titlePrefix, &menu});
+}
+
+void LessonOnMenu::open() {
+    menu.hide();
+    page->open(page->openingControl());
+    page->grab();
+}
+
+QStringList LessonOnMenu::text() const { return notation(control<RichEdit>("RichEdit")->document()); }
+
+void LessonOnMenu::tick(int n) const {
+    for (int i = 0; i < n; ++i) page->timers().front()->fire();
+}
+
+Color LessonOnMenu::at(int x, int y) const {
+    return page->surface().pixel(metrics.FigureLeft + x, metrics.FigureTop + y);
+}
+
+QImage LessonOnMenu::figure() const {
+    return page->surface().copy(metrics.FigureLeft, metrics.FigureTop, metrics.FigureWidth + 1,
+                                metrics.FigureHeight + 1);
 }
 
 }  // namespace qv::testing

@@ -1,12 +1,20 @@
 #pragma once
 // Shared fixtures of the tests: boxes answered without blocking, a stepped clock,
-// problem pages on a menu of their own, and a figure as its page draws it.
+// problem and lesson pages on a menu of their own, a figure as its page draws it,
+// the texts and answers of a drawn problem, and pixel probes.
 #include <QImage>
+#include <QRect>
+#include <QStringList>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "frame/problempage.h"
 #include "frame/testmenu.h"
 #include "toolkit/messageboxes.h"
+
+class QTextDocument;
 
 namespace qv::testing {
 
@@ -35,5 +43,88 @@ QImage figureOf(ProblemPage& page);
 
 // Every number written in the lines, in order ("12.50 cm³ ... 3" -> 12.5, 3).
 QList<double> numbersIn(const QStringList& lines);
+
+// --- drawn problems
+
+// Whether a problem's stream is randomized once before its data is drawn, as a page does when it is created.
+enum class Randomized { No, Yes };
+
+// The problem `make` gives, its data drawn at test seed `seed` from the stream `key`; the test seed cleared after.
+std::unique_ptr<Problem> drawnAt(quint64 seed, const std::string& key,
+                                 const std::function<std::unique_ptr<Problem>()>& make,
+                                 Randomized randomized = Randomized::No);
+
+// The lines as one text, a line break between them (the question of a page as it reads).
+QString joined(const QStringList& lines);
+
+// A number right-aligned in its field: blanks, then digits ({0} a whole number, {d} d decimals).
+QString paddedNumber(int decimals);
+
+// A number written without blanks before it ({0} a whole number, {d} d decimals).
+QString tightNumber(int decimals);
+
+// Why `lines` do not follow `templates`, in which {d} (d = 0 .. 5) stands for what `field(d)` matches;
+// empty where they do.
+QString templateMismatch(const QStringList& templates, const QStringList& lines,
+                         const std::function<QString(int decimals)>& field = paddedNumber);
+
+// Whether `lines` follow `templates` (see templateMismatch).
+bool matchesTemplates(const QStringList& templates, const QStringList& lines,
+                      const std::function<QString(int decimals)>& field = paddedNumber);
+
+// Half a unit of the last digit of the first decimal number in `line` (0.5 for a whole number): how far
+// the shown number may lie from the one it stands for.
+double halfLastDigit(const QString& line);
+
+// `typed` is read as a number where `error` is empty, and refused with `error` where it is not.
+void expectReading(const Problem& problem, const QString& typed, const QString& error);
+
+// The answer is right at 0.99 times its tolerance (in percent) either side of the correct one, and
+// wrong at 1.01 times it; the correct answer must be positive.
+void expectToleranceEdges(const Problem& problem, double tolerancePercent);
+
+// --- pixels
+
+struct Pixel {
+    int x, y;
+    Color c;
+};
+
+// Each pixel of `image` has its colour; a failure names the place, the colour found and the one expected.
+void expectPixels(const QImage& image, const std::vector<Pixel>& pixels);
+
+// How many pixels of `area` (inclusive, in the image's coordinates) have colour `c`.
+int countPixels(const QImage& image, QRect area, Color c);
+
+// --- lessons
+
+// The layout values of the summary program, whose figures are 216 pixels high.
+LayoutMetrics summaryMetrics();
+
+// The text box as the lessons write their formulas: Greek runs in braces, an index after "_".
+QStringList notation(const QTextDocument* doc);
+
+// A lesson page on a menu of its own, in a test program (with the given caption prefix) or in the summary.
+struct LessonOnMenu {
+    Form menu{QStringLiteral("TestMenu"), QStringLiteral("Menu"), clBtnFace};
+    LayoutMetrics metrics;
+    std::unique_ptr<Form> page;
+
+    LessonOnMenu(const QString& cls, bool inTestProgram, const QString& titlePrefix);
+    // Opened as a program opens it, with the first paint the window system asks for after showing it.
+    void open();
+    template <typename T = QWidget>
+    T* control(const char* name) const {
+        return page->findChild<T*>(QString::fromLatin1(name));
+    }
+    // The runs of the text box (see notation).
+    QStringList text() const;
+    // Fires the page's first timer n times.
+    void tick(int n = 1) const;
+    // A pixel of the figure area, in figure coordinates.
+    Color at(int x, int y) const;
+    // The figure area with its frame: W+1 × H+1 pixels.
+    QImage figure() const;
+};
 
 }  // namespace qv::testing

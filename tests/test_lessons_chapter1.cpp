@@ -14,77 +14,26 @@
 #include "toolkit/timer.h"
 
 using namespace qv;
+using testing::countPixels;
+using testing::notation;
+using testing::summaryMetrics;
 
 namespace {
 
 const QString kPrefix = QStringLiteral("SOIL MECHANICS EXERCISES - 1 ");
 
-LayoutMetrics summaryMetrics() {
-    LayoutMetrics m;
-    m.FigureTop = 42;
-    m.FigureHeight = 216;
-    return m;
-}
-
 // A lesson page on a menu of its own, opened and left the way a program does it.
-struct LessonOnMenu {
-    Form menu{QStringLiteral("TestMenu"), QStringLiteral("Menu"), clBtnFace};
-    LayoutMetrics metrics;
-    std::unique_ptr<Form> page;
-
+struct LessonOnMenu : testing::LessonOnMenu {
     explicit LessonOnMenu(const QString& cls, bool inTestProgram = true)
-        : metrics(inTestProgram ? testing::testMetrics() : summaryMetrics()) {
-        page = makeLesson(cls, LessonContext{metrics, inTestProgram, kPrefix, &menu});
-    }
-    void open() {
-        menu.hide();
-        page->open(page->openingControl());
-        // The first paint after showing, as the window system would ask for it.
-        page->grab();
-    }
-    template <typename T = QWidget>
-    T* control(const char* name) const {
-        return page->findChild<T*>(QString::fromLatin1(name));
-    }
+        : testing::LessonOnMenu(cls, inTestProgram, kPrefix) {}
     void click(const char* name) const {
         auto* button = control<QAbstractButton>(name);
         QVERIFY(button);
         button->click();
     }
-    void tick(int n = 1) const {
-        Timer* timer = page->timers().front();
-        for (int i = 0; i < n; ++i) timer->fire();
-    }
-    // A pixel of the figure area, in figure coordinates.
-    Color at(int x, int y) const { return page->surface().pixel(metrics.FigureLeft + x, metrics.FigureTop + y); }
-    QImage figure() const {
-        return page->surface().copy(metrics.FigureLeft, metrics.FigureTop, metrics.FigureWidth + 1,
-                                    metrics.FigureHeight + 1);
-    }
-    int count(Color c, QRect area) const {
-        int n = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x) n += page->surface().pixel(x, y) == c;
-        return n;
-    }
+    // Pixels of colour c in an area of the page.
+    int count(Color c, QRect area) const { return countPixels(page->surface(), area, c); }
 };
-
-// The text box as the lessons write their formulas: Greek runs in braces, an index after "_".
-QStringList notation(const QTextDocument* doc) {
-    QStringList lines;
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        QString line;
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            const QString font = f.charFormat().property(QTextFormat::UserProperty).toString();
-            if (font == kSymbolFont) line += QLatin1Char('{') + f.text() + QLatin1Char('}');
-            else if (font == kGaramondFont) line += QLatin1Char('_') + f.text();
-            else line += f.text();
-        }
-        lines << line;
-    }
-    return lines;
-}
 
 }  // namespace
 

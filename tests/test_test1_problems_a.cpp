@@ -21,15 +21,8 @@ namespace {
 constexpr int kSeeds = 200;
 
 std::unique_ptr<Problem> drawn(int number, quint64 seed) {
-    Rng::setTestSeed(seed);
-    Rng rng("TFP1" + std::to_string(number));
-    auto problem = test1::makeProblem(number);
-    problem->drawData(rng);
-    Rng::setTestSeed(std::nullopt);
-    return problem;
+    return drawnAt(seed, "TFP1" + std::to_string(number), [number] { return test1::makeProblem(number); });
 }
-
-QString questionText(const Problem& p) { return p.question().join(QLatin1Char('\n')); }
 
 // --- the answer worked out from the shown numbers, the way a student would
 
@@ -142,25 +135,6 @@ const std::vector<Form>& formsOf(int number) {
     return forms[std::size_t(number - 1)];
 }
 
-bool matches(const QStringList& templates, const QStringList& lines) {
-    if (templates.size() != lines.size()) return false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QString pattern = QRegularExpression::escape(templates[i]);
-        pattern.replace(QStringLiteral("\\{0\\}"), QStringLiteral("\\d+"))
-            .replace(QStringLiteral("\\{1\\}"), QStringLiteral("\\d+\\.\\d"))
-            .replace(QStringLiteral("\\{2\\}"), QStringLiteral("\\d+\\.\\d\\d"));
-        if (!QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(lines[i]).hasMatch()) return false;
-    }
-    return true;
-}
-
-// The shown number of a line with its rounding: 12.35 stands for anything within 0.005.
-double halfLastDigit(const QString& line) {
-    static const QRegularExpression decimals(QStringLiteral("\\d+\\.(\\d+)"));
-    const auto m = decimals.match(line);
-    return 0.5 * std::pow(10.0, m.hasMatch() ? -m.capturedLength(1) : 0) + 1e-9;
-}
-
 // --- figures
 
 QImage surfaceFigure(ProblemPage& page) {
@@ -174,13 +148,6 @@ QImage surfaceFigure(ProblemPage& page) {
 
 void ticks(ProblemPage& page, int n) {
     for (int i = 0; i < n; ++i) page.TimerTimer();
-}
-
-int countColour(const QImage& img, QRect area, Color c) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) n += img.pixel(x, y) == c;
-    return n;
 }
 
 // A page drawn from a fixed seed, opened: its question written and its animation restarted.
@@ -238,11 +205,11 @@ void Test1ProblemsA::questionNumbersLeadToTheJudgedAnswer() {
         const auto p = drawn(number, seed);
         const double c = p->correctAnswer();
         const double x = fromQuestion(number, p->question());
-        QVERIFY2(p->isCorrect(x), qPrintable(questionText(*p)));
+        QVERIFY2(p->isCorrect(x), qPrintable(joined(p->question())));
         // Only the rounding of the shown numbers may separate the two.
         QVERIFY2(std::abs(x - c) <= 0.005 * c, qPrintable(QStringLiteral("%1 vs %2").arg(x).arg(c)));
         const QString line = p->response().first();
-        QVERIFY2(std::abs(numbersIn({line}).first() - c) <= halfLastDigit(line), qPrintable(line));
+        QVERIFY2(std::abs(numbersIn({line}).first() - c) <= halfLastDigit(line) + 1e-9, qPrintable(line));
     }
 }
 
@@ -250,13 +217,8 @@ void Test1ProblemsA::toleranceEdges() {
     QFETCH(int, number);
     QFETCH(double, tolerance);
     for (quint64 seed = 1; seed <= 20; ++seed) {
-        const auto p = drawn(number, seed);
-        const double c = p->correctAnswer();
-        QVERIFY(c > 0);
-        QVERIFY(p->isCorrect(c * (1 + 0.99 * tolerance / 100)));
-        QVERIFY(p->isCorrect(c * (1 - 0.99 * tolerance / 100)));
-        QVERIFY(!p->isCorrect(c * (1 + 1.01 * tolerance / 100)));
-        QVERIFY(!p->isCorrect(c * (1 - 1.01 * tolerance / 100)));
+        expectToleranceEdges(*drawn(number, seed), tolerance);
+        if (QTest::currentTestFailed()) return;
     }
 }
 
@@ -270,7 +232,9 @@ void Test1ProblemsA::everyFormPosedInTheCoursesWords() {
         const auto p = drawn(number, seed);
         const QStringList q = p->question(), r = p->response();
         std::size_t k = 0;
-        while (k < forms.size() && !(matches(forms[k].question, q) && matches(forms[k].response, r))) ++k;
+        while (k < forms.size() && !(matchesTemplates(forms[k].question, q, tightNumber) &&
+                                     matchesTemplates(forms[k].response, r, tightNumber)))
+            ++k;
         QVERIFY2(k < forms.size(), qPrintable(q.join('\n') + "\n--\n" + r.join('\n')));
         seen.insert(k);
         QCOMPARE(p->rightVerdict(), right);
@@ -322,17 +286,10 @@ void Test1ProblemsA::answerChecks() {
     std::unique_ptr<Problem> p;
     for (quint64 seed = 1; seed <= kSeeds && !p; ++seed) {
         auto candidate = drawn(number, seed);
-        if (questionText(*candidate).contains(form)) p = std::move(candidate);
+        if (joined(candidate->question()).contains(form)) p = std::move(candidate);
     }
     QVERIFY2(p, "no seed poses this form");
-    const auto reading = readAnswer(typed, p->check());
-    QVERIFY(reading.has_value());
-    if (error.isEmpty()) {
-        QVERIFY2(reading->value.has_value(), qPrintable(reading->error));
-    } else {
-        QVERIFY(!reading->value.has_value());
-        QCOMPARE(reading->error, error);
-    }
+    expectReading(*p, typed, error);
 }
 
 // Figures: W = 332, H = 209, figure coordinates; frame pixels at (0, 0) and (W, H).
@@ -417,8 +374,8 @@ void Test1ProblemsA::sandRainsIntoTheGlass() {
     // Inside the glass, left of the graduation.
     const int left = 138, right = 177;
     auto sandTopIs = [&](const QImage& f, int y) {
-        QCOMPARE(countColour(f, QRect(left, y, right - left + 1, 1), clYellow), right - left + 1);
-        QVERIFY(countColour(f, QRect(left, y - 1, right - left + 1, 1), clBlue) > 0);
+        QCOMPARE(countPixels(f, QRect(left, y, right - left + 1, 1), clYellow), right - left + 1);
+        QVERIFY(countPixels(f, QRect(left, y - 1, right - left + 1, 1), clBlue) > 0);
     };
     auto waterTopIs = [&](const QImage& f, int y) {
         QCOMPARE(f.pixel(160, y), clBlue);
@@ -428,7 +385,7 @@ void Test1ProblemsA::sandRainsIntoTheGlass() {
     const QImage first = figureOf(page);
     waterTopIs(first, 80);
     QCOMPARE(first.pixel(160, 185), clBlue);  // no sand yet
-    QCOMPARE(countColour(first, QRect(left, 80, right - left + 1, 106), clYellow), 0);
+    QCOMPARE(countPixels(first, QRect(left, 80, right - left + 1, 106), clYellow), 0);
     QCOMPARE(first.pixel(0, 0), clBlack);
     QCOMPARE(first.pixel(331, 208), clBlack);
 
@@ -436,13 +393,13 @@ void Test1ProblemsA::sandRainsIntoTheGlass() {
     const QImage half = figureOf(page);
     waterTopIs(half, 68);
     sandTopIs(half, 162);
-    QVERIFY(countColour(half, QRect(left, 68, right - left + 1, 162 - 68), clYellow) > 0);  // grains falling
+    QVERIFY(countPixels(half, QRect(left, 68, right - left + 1, 162 - 68), clYellow) > 0);  // grains falling
 
     ticks(page, 140);  // the rain stops after 120 ticks
     const QImage last = figureOf(page);
     waterTopIs(last, 56);
     sandTopIs(last, 138);
-    QCOMPARE(countColour(last, QRect(left, 56, right - left + 1, 138 - 56), clYellow), 0);
+    QCOMPARE(countPixels(last, QRect(left, 56, right - left + 1, 138 - 56), clYellow), 0);
 
     page.EditVraagEnter();
     QCOMPARE(figureOf(page), first);
@@ -452,19 +409,14 @@ void Test1ProblemsA::truckRollsOntoTheWeighbridge() {
     Harness h;
     SeededPage s(4);
     ProblemPage& page = *s.page;
-    auto colours = [](const QImage& f, std::initializer_list<std::tuple<int, int, Color>> points) {
-        for (const auto& [x, y, c] : points)
-            QVERIFY2(f.pixel(x, y) == c, qPrintable(QStringLiteral("(%1, %2): %3").arg(x).arg(y).arg(colorName(f.pixel(x, y)))));
-    };
-
     // Starts with its nose at x = 265, mostly outside the figure.
     const QImage first = figureOf(page);
-    colours(first, {{20, 200, clMaroon}, {150, 200, clGray}, {310, 200, clMaroon}, {150, 189, clBlack},
+    expectPixels(first, {{20, 200, clMaroon}, {150, 200, clGray}, {310, 200, clMaroon}, {150, 189, clBlack},
                     {295, 160, clRed}, {185, 160, clWhite}, {100, 160, clWhite}, {0, 0, clBlack}});
 
     ticks(page, 100);
     const QImage mid = figureOf(page);
-    colours(mid, {{185, 160, clRed}, {100, 160, clWhite}});
+    expectPixels(mid, {{185, 160, clRed}, {100, 160, clWhite}});
 
     ticks(page, 99);
     const QImage almost = figureOf(page);
@@ -472,7 +424,7 @@ void Test1ProblemsA::truckRollsOntoTheWeighbridge() {
     const QImage last = figureOf(page);
     QVERIFY(almost != last);
     // Nose at 65: chassis, cab, window, bed, sand, the top of the front tyre.
-    colours(last, {{95, 160, clRed}, {159, 140, clRed}, {135, 130, clWhite}, {185, 170, clRed},
+    expectPixels(last, {{95, 160, clRed}, {159, 140, clRed}, {135, 130, clWhite}, {185, 170, clRed},
                    {216, 125, clYellow}, {216, 110, clWhite}, {89, 171, clBlack}, {60, 160, clWhite},
                    {150, 200, clGray}});
     // The spokes turn with the distance rolled: the same wheel, 100 pixels apart, differs inside its rim.

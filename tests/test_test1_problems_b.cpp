@@ -72,13 +72,7 @@ const PageCase& pageCase(const QString& cls) {
 }
 
 std::unique_ptr<Problem> drawn(const PageCase& pc, std::uint64_t seed) {
-    Rng::setTestSeed(seed);
-    Rng rng(pc.cls);
-    rng.randomize();
-    auto problem = pc.make();
-    problem->drawData(rng);
-    Rng::setTestSeed(std::nullopt);
-    return problem;
+    return drawnAt(seed, pc.cls, pc.make, Randomized::Yes);
 }
 
 // Numbers masked, so that texts compare whatever was drawn.
@@ -91,11 +85,9 @@ void keep(const QImage& figure, const QString& name) {
     if (qEnvironmentVariableIsSet("QUARVEL_SAVE_FIGURES")) figure.save(QStringLiteral("/tmp/%1.png").arg(name));
 }
 
+// Pixels of colour c in the rows yFrom .. yTo - 1 that lie inside the image.
 int countColour(const QImage& img, Color c, int yFrom, int yTo) {
-    int count = 0;
-    for (int y = std::max(0, yFrom); y < std::min(img.height(), yTo); ++y)
-        for (int x = 0; x < img.width(); ++x) count += img.pixel(x, y) == c;
-    return count;
+    return countPixels(img, QRect(0, yFrom, img.width(), yTo - yFrom).intersected(img.rect()), c);
 }
 
 // W and H of the figure area.

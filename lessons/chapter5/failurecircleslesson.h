@@ -3,6 +3,7 @@
 // a step at a tick, from its cell pressure to failure; when both have failed, the failure lines
 // that touch their last circles are drawn and the picture stands.
 #include "figures/mohrcircle.h"
+#include "lessons/chapter5/stresstext.h"
 #include "lessons/lessonpage.h"
 #include "toolkit/notation.h"
 #include "toolkit/timer.h"
@@ -47,6 +48,13 @@ protected:
     virtual Circle circle(int test, int step) const = 0;
     // How far above (and below) the axis the failure lines end.
     virtual int failureRise(int figureHeight) const = 0;
+
+    // The closing paragraph of both tests: what the two critical circles determine.
+    static void failureLineParagraph(LessonText& t) {
+        chapter5::lineMarked(t, QStringLiteral(
+            "The two critical circles determine the failure line, which touches both circles. Its intercept with "
+            "the shear stress axis gives the cohesion c, and its slope gives the friction angle {f}."));
+    }
 
     void formActivate() override {
         TestNumber = 1;

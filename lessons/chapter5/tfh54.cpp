@@ -1,6 +1,5 @@
 // `TFH54` "Drained Test": two drained triaxial tests, their circles growing to failure.
 #include "lessons/chapter5/failurecircleslesson.h"
-#include "lessons/chapter5/stresstext.h"
 #include "toolkit/notation.h"
 
 namespace qv {
@@ -39,9 +38,7 @@ protected:
             "cell pressure. The Mohr circles of a test therefore grow from a point, the cell pressure, to the "
             "critical circle."));
         t.line(QStringLiteral(" "));
-        chapter5::lineMarked(t, QStringLiteral(
-            "The two critical circles determine the failure line, which touches both circles. Its intercept with "
-            "the shear stress axis gives the cohesion c, and its slope gives the friction angle {f}."));
+        failureLineParagraph(t);
         return t;
     }
 };

@@ -1,7 +1,6 @@
 // `TFH55` "Undrained Test": two undrained triaxial tests, their effective-stress circles
 // growing to failure, shifted left by the pore pressure.
 #include "lessons/chapter5/failurecircleslesson.h"
-#include "lessons/chapter5/stresstext.h"
 #include "toolkit/notation.h"
 
 namespace qv {
@@ -42,9 +41,7 @@ protected:
             "pressure. The effective stresses are obtained by subtracting the pore pressure from the total "
             "stresses, which shifts the Mohr circles to the left."));
         t.line(QStringLiteral(" "));
-        chapter5::lineMarked(t, QStringLiteral(
-            "The two critical circles determine the failure line, which touches both circles. Its intercept with "
-            "the shear stress axis gives the cohesion c, and its slope gives the friction angle {f}."));
+        failureLineParagraph(t);
         return t;
     }
 };

@@ -1,4 +1,5 @@
 // Problem 1: a dry layer over saturated soil; the total or the effective stress at a depth.
+#include "frame/stressresponse.h"
 #include "figures/soilwatertable.h"
 #include "problems/test2/test2.h"
 #include "toolkit/notation.h"
@@ -37,14 +38,11 @@ public:
     double correctAnswer() const override { return v_ == 1 ? sigmaEff_ : sigma_; }
 
     QString correctAnswerLine() const override {
-        return QStringLiteral("The correct answer is ") + fmt(correctAnswer(), 4, 1) + QStringLiteral(" kPa.");
+        return kPaAnswerLine(correctAnswer(), 4, 1);
     }
     QStringList explanation() const override {
         if (v_ == 1)
-            return {QStringLiteral("The effective stress is the difference of the total stress and the pore water "
-                                   "pressure. In this case:"),
-                    QStringLiteral("  ") + fmt(sigma_, 4, 1) + QStringLiteral(" kPa - ") + fmt(p_, 4, 1) +
-                        QStringLiteral(" kPa = ") + fmt(sigmaEff_, 4, 1) + QStringLiteral(" kPa.")};
+            return effectiveStressExplanation(sigma_, p_, sigmaEff_, 4, 1);
         return {QStringLiteral("The total stress is the sum of the weight of all material above the point considered. "
                                "In this case:"),
                 QStringLiteral("  ") + fmt(d1_, 4, 2) + QStringLiteral(" m * ") + fmt(gd_, 4, 1) +

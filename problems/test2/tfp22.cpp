@@ -1,4 +1,5 @@
 // Problem 2: the effective stress in the soil below a lake, where the water weighs on both sides.
+#include "frame/stressresponse.h"
 #include "problems/test2/test2.h"
 #include "toolkit/canvas.h"
 #include "toolkit/notation.h"
@@ -33,13 +34,10 @@ public:
     QString rightVerdict() const override { return QStringLiteral("That is correct."); }
     QString wrongVerdict() const override { return QStringLiteral("That is not correct."); }
     QString correctAnswerLine() const override {
-        return QStringLiteral("The correct answer is ") + fmt(sigmaEff_, 5, 2) + QStringLiteral(" kPa.");
+        return kPaAnswerLine(sigmaEff_);
     }
     QStringList explanation() const override {
-        return {QStringLiteral("The effective stress is the difference of the total stress and the pore water "
-                               "pressure. In this case:"),
-                QStringLiteral("  ") + fmt(sigma_, 5, 2) + QStringLiteral(" kPa - ") + fmt(p_, 5, 2) +
-                    QStringLiteral(" kPa = ") + fmt(sigmaEff_, 5, 2) + QStringLiteral(" kPa.")};
+        return effectiveStressExplanation(sigma_, p_, sigmaEff_);
     }
 
     Figure figureKind() const override { return Figure::Direct; }

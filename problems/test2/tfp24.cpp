@@ -1,5 +1,5 @@
 // Problem 4: a porous balloon of sand dropped into water; the water carries all of the stress in it.
-#include "figures/tank.h"
+#include "problems/test2/tankdrop.h"
 #include "problems/test2/test2.h"
 #include "toolkit/notation.h"
 
@@ -7,8 +7,10 @@ namespace qv::test2 {
 
 namespace {
 
-class SandBalloon : public Problem {
+class SandBalloon : public TankDropProblem {
 public:
+    SandBalloon() : TankDropProblem(5) {}
+
     void drawData(Rng& rng) override {
         h_ = (rng.random(20) + 20) * 0.1;
         sigma_ = 10 * h_;
@@ -40,26 +42,15 @@ public:
                                "is zero.")};
     }
 
-    Figure figureKind() const override { return Figure::OffScreen; }
-    void drawScene(Canvas& c, const LayoutMetrics& m) const override {
-        const Tank tank(m.FigureWidth, m.FigureHeight);
-        tank.draw(c);
-        // The balloon comes to rest 5 pixels above the floor.
-        balloon_.limit = tank.floor - tank.surface - 5;
-        const int x = int(roundEven(m.FigureWidth / 2.0)), y = tank.surface + balloon_.t;
-        c.setPen(clBlack);
+    // The balloon comes to rest 5 pixels above the floor.
+    void drawBody(Canvas& c, int x, int y) const override {
         c.setBrush(clYellow);
         c.ellipse(x - 5, y - 5, x + 5, y + 5);
     }
 
-    int timerInterval() const override { return SinkingBody::kInterval; }
-    void restartAnimation() override { balloon_.restart(); }
-    bool tick() override { return balloon_.tick(); }
-
 private:
     double h_ = 0;      // water depth, m
     double sigma_ = 0;  // total stress in the balloon, kPa
-    mutable SinkingBody balloon_;
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Problem 5: a surface load on a layer with a water table; the effective stress before or after loading.
+#include "frame/stressresponse.h"
 #include "problems/test2/loadedsoil.h"
 #include "problems/test2/test2.h"
 #include "toolkit/notation.h"
@@ -41,13 +42,10 @@ public:
     QString rightVerdict() const override { return QStringLiteral("That is correct."); }
     QString wrongVerdict() const override { return QStringLiteral("That is not correct."); }
     QString correctAnswerLine() const override {
-        return QStringLiteral("The correct answer is ") + fmt(effectiveStress(), 5, 2) + QStringLiteral(" kPa.");
+        return kPaAnswerLine(effectiveStress());
     }
     QStringList explanation() const override {
-        return {QStringLiteral("The effective stress is the difference of the total stress and the pore water "
-                               "pressure. In this case:"),
-                QStringLiteral("  ") + fmt(totalStress(), 5, 2) + QStringLiteral(" kPa - ") + fmt(porePressure(), 5, 2) +
-                    QStringLiteral(" kPa = ") + fmt(effectiveStress(), 5, 2) + QStringLiteral(" kPa.")};
+        return effectiveStressExplanation(totalStress(), porePressure(), effectiveStress());
     }
 
 private:

@@ -1,7 +1,7 @@
 // Problem 7: a packet of vacuum coffee sunk 10 m deep: the water pressure doubles its effective stress.
 #include <array>
 
-#include "figures/tank.h"
+#include "problems/test2/tankdrop.h"
 #include "problems/test2/test2.h"
 #include "toolkit/notation.h"
 
@@ -9,8 +9,10 @@ namespace qv::test2 {
 
 namespace {
 
-class VacuumCoffee : public Problem {
+class VacuumCoffee : public TankDropProblem {
 public:
+    VacuumCoffee() : TankDropProblem(10) {}
+
     void drawData(Rng& rng) override { k_ = rng.random(4) + 1; }
 
     QStringList question() const override {
@@ -49,25 +51,14 @@ public:
                                "stress.")};
     }
 
-    Figure figureKind() const override { return Figure::OffScreen; }
-    void drawScene(Canvas& c, const LayoutMetrics& m) const override {
-        const Tank tank(m.FigureWidth, m.FigureHeight);
-        tank.draw(c);
-        // The packet comes to rest on the floor.
-        packet_.limit = tank.floor - tank.surface - 10;
-        const int x = int(roundEven(m.FigureWidth / 2.0)), y = tank.surface + packet_.t;
-        c.setPen(clBlack);
+    // The packet comes to rest on the floor.
+    void drawBody(Canvas& c, int x, int y) const override {
         c.setBrush(clRed);
         c.rectangle(x - 10, y, x + 10, y + 10);
     }
 
-    int timerInterval() const override { return SinkingBody::kInterval; }
-    void restartAnimation() override { packet_.restart(); }
-    bool tick() override { return packet_.tick(); }
-
 private:
     int k_ = 1;  // the position of the right option
-    mutable SinkingBody packet_;
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Problem 8: a tunnel element floated in and sunk onto the river bed; the stress below it.
+#include "frame/stressresponse.h"
 #include "problems/test2/sinkingfloat.h"
 #include "problems/test2/test2.h"
 #include "toolkit/notation.h"
@@ -33,7 +34,7 @@ public:
     QString rightVerdict() const override { return QStringLiteral("That is correct."); }
     QString wrongVerdict() const override { return QStringLiteral("That is not correct."); }
     QString correctAnswerLine() const override {
-        return QStringLiteral("The correct answer is ") + fmt(sigma_, 6, 2) + QStringLiteral(" kPa.");
+        return kPaAnswerLine(sigma_, 6, 2);
     }
     QStringList explanation() const override {
         return {QStringLiteral("The depth of the floating structure below water determines the total weight of the "

@@ -1,4 +1,5 @@
 // Problem 9: a surface load on a layer whose capillary zone above the phreatic level is saturated.
+#include "frame/stressresponse.h"
 #include "problems/test2/loadedsoil.h"
 #include "problems/test2/test2.h"
 #include "toolkit/notation.h"
@@ -42,13 +43,10 @@ public:
     double correctAnswer() const override { return sigmaEff_; }
 
     QString correctAnswerLine() const override {
-        return QStringLiteral("The correct answer is ") + fmt(sigmaEff_, 5, 2) + QStringLiteral(" kPa.");
+        return kPaAnswerLine(sigmaEff_);
     }
     QStringList explanation() const override {
-        return {QStringLiteral("The effective stress is the difference of the total stress and the pore water "
-                               "pressure. In this case:"),
-                QStringLiteral("  ") + fmt(sigma_, 5, 2) + QStringLiteral(" kPa - ") + fmt(p_, 5, 2) +
-                    QStringLiteral(" kPa = ") + fmt(sigmaEff_, 5, 2) + QStringLiteral(" kPa.")};
+        return effectiveStressExplanation(sigma_, p_, sigmaEff_);
     }
 
 private:

@@ -1,4 +1,5 @@
 // Problem 10: a caisson floated out and sunk onto the sea bottom; the effective stress below it.
+#include "frame/stressresponse.h"
 #include "problems/test2/sinkingfloat.h"
 #include "problems/test2/test2.h"
 #include "toolkit/notation.h"
@@ -34,7 +35,7 @@ public:
 
     double correctAnswer() const override { return sigma_; }
     QString correctAnswerLine() const override {
-        return QStringLiteral("The correct answer is ") + fmt(sigma_, 6, 2) + QStringLiteral(" kPa.");
+        return kPaAnswerLine(sigma_, 6, 2);
     }
     QStringList explanation() const override {
         return {QStringLiteral("The depth below water of the caisson determines the total weight of the concrete. "

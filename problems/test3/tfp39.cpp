@@ -1,4 +1,5 @@
 // Problem 9: the effective stress inside a clay layer through which groundwater seeps upward.
+#include "frame/stressresponse.h"
 #include "figures/clayonsand.h"
 #include "problems/test3/test3.h"
 #include "toolkit/notation.h"
@@ -37,13 +38,10 @@ public:
     QString rightVerdict() const override { return QStringLiteral("That is correct."); }
     QString wrongVerdict() const override { return QStringLiteral("Not correct."); }
     QString correctAnswerLine() const override {
-        return QStringLiteral("The correct answer is ") + fmt(effectiveStress(), 5, 2) + QStringLiteral(" kPa.");
+        return kPaAnswerLine(effectiveStress());
     }
     QStringList explanation() const override {
-        return {QStringLiteral("The effective stress is the difference of the total stress and the pore water "
-                               "pressure. In this case:"),
-                QStringLiteral("  ") + fmt(totalStress(), 5, 2) + QStringLiteral(" kPa - ") + fmt(porePressure(), 5, 2) +
-                    QStringLiteral(" kPa = ") + fmt(effectiveStress(), 5, 2) + QStringLiteral(" kPa.")};
+        return effectiveStressExplanation(totalStress(), porePressure(), effectiveStress());
     }
 
     Figure figureKind() const override { return Figure::OffScreen; }

@@ -23,15 +23,8 @@ namespace {
 constexpr int kSeeds = 200;
 
 std::unique_ptr<Problem> drawn(int number, quint64 seed) {
-    Rng::setTestSeed(seed);
-    Rng rng("TFP2" + std::to_string(number));
-    auto problem = test2::makeProblem(number);
-    problem->drawData(rng);
-    Rng::setTestSeed(std::nullopt);
-    return problem;
+    return drawnAt(seed, "TFP2" + std::to_string(number), [number] { return test2::makeProblem(number); });
 }
-
-QString questionText(const Problem& p) { return p.question().join(QLatin1Char('\n')); }
 
 // --- the answer worked out from the shown numbers, as a student would, with water at 10 kN/m³
 
@@ -127,17 +120,6 @@ const std::vector<Form>& formsOf(int number) {
     return forms.at(number);
 }
 
-bool matches(const QStringList& templates, const QStringList& lines) {
-    if (templates.size() != lines.size()) return false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QString pattern = QRegularExpression::escape(templates[i]);
-        pattern.replace(QStringLiteral("\\{1\\}"), QStringLiteral("\\d+\\.\\d"))
-            .replace(QStringLiteral("\\{2\\}"), QStringLiteral("\\d+\\.\\d\\d"));
-        if (!QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(lines[i]).hasMatch()) return false;
-    }
-    return true;
-}
-
 // --- pages
 
 // A page of test 2 drawn from a fixed seed on a menu of its own, opened the way the menu opens it.
@@ -168,13 +150,6 @@ struct Test2Page : PageOnMenu {
         for (int i = 0; i < n; ++i) page->timer->fire();
     }
 };
-
-int countColour(const QImage& img, QRect area, Color c) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) n += img.pixel(x, y) == c;
-    return n;
-}
 
 struct Pixel {
     int x, y;
@@ -243,7 +218,8 @@ void Test2ProblemsTest::questionNumbersLeadToTheJudgedAnswer() {
         const double c = p->correctAnswer();
         const double x = fromQuestion(number, p->question());
         // The shown numbers are the drawn ones: nothing but floating point separates the two.
-        QVERIFY2(std::abs(x - c) < 1e-9, qPrintable(questionText(*p) + QStringLiteral("\n%1 vs %2").arg(x).arg(c)));
+        QVERIFY2(std::abs(x - c) < 1e-9,
+                 qPrintable(joined(p->question()) + QStringLiteral("\n%1 vs %2").arg(x).arg(c)));
         QVERIFY(p->isCorrect(x));
         const QStringList r = p->response();
         const double shown = numbersIn({r.first()}).first();
@@ -279,7 +255,9 @@ void Test2ProblemsTest::everyFormPosedInTheCoursesWords() {
         const auto p = drawn(number, seed);
         const QStringList q = p->question(), r = p->response();
         std::size_t k = 0;
-        while (k < forms.size() && !(matches(forms[k].question, q) && matches(forms[k].response, r))) ++k;
+        while (k < forms.size() && !(matchesTemplates(forms[k].question, q, tightNumber) &&
+                                     matchesTemplates(forms[k].response, r, tightNumber)))
+            ++k;
         QVERIFY2(k < forms.size(), qPrintable(q.join('\n') + "\n--\n" + r.join('\n')));
         seen.insert(k);
         QCOMPARE(p->rightVerdict(), right);
@@ -318,14 +296,7 @@ void Test2ProblemsTest::answerChecks() {
     QFETCH(QString, typed);
     QFETCH(QString, error);
     const auto p = drawn(number, 7);
-    const auto reading = readAnswer(typed, p->check());
-    QVERIFY(reading.has_value());
-    if (error.isEmpty()) {
-        QVERIFY2(reading->value.has_value(), qPrintable(reading->error));
-    } else {
-        QVERIFY(!reading->value.has_value());
-        QCOMPARE(reading->error, error);
-    }
+    expectReading(*p, typed, error);
 }
 
 void Test2ProblemsTest::definitionIsTheIntergranularOption() {
@@ -385,10 +356,10 @@ void Test2ProblemsTest::soilWithWaterTableAndNewWaterAtEveryPaint() {
     QCOMPARE(checkPixels(f, {{34, 101, clBlue}, {36, 101, clBlue}, {37, 101, clYellow}, {40, 101, clBlue},
                              {35, 102, clYellow}, {38, 102, clBlue}, {41, 102, clYellow}, {299, 101, clWhite}}),
              QString());
-    QCOMPARE(countColour(f, QRect(33, 61, 266, 40), clBlue), 0);  // dry above the table
-    const int wet = countColour(f, QRect(34, 103, 265, 86), clBlue);
+    QCOMPARE(countPixels(f, QRect(33, 61, 266, 40), clBlue), 0);  // dry above the table
+    const int wet = countPixels(f, QRect(34, 103, 265, 86), clBlue);
     QVERIFY2(wet > 3000 && wet < 5000, qPrintable(QString::number(wet)));
-    QCOMPARE(countColour(f, QRect(33, 103, 1, 86), clBlue), 0);  // the water keeps one pixel inside the soil
+    QCOMPARE(countPixels(f, QRect(33, 103, 1, 86), clBlue), 0);  // the water keeps one pixel inside the soil
     QVERIFY(figureOf(*s.page) != f);
 }
 
@@ -416,10 +387,10 @@ void Test2ProblemsTest::grainPackingSettlesAnewAtEveryPaint() {
             }
     QVERIFY(frame > 0);
     // Grains fill the figure with water in the pores between them.
-    const int grains = countColour(f, QRect(1, 1, W - 2, H - 2), clYellow);
-    const int water = countColour(f, QRect(1, 1, W - 2, H - 2), clBlue);
+    const int grains = countPixels(f, QRect(1, 1, W - 2, H - 2), clYellow);
+    const int water = countPixels(f, QRect(1, 1, W - 2, H - 2), clBlue);
     QVERIFY2(grains > 2 * water && water > 1000, qPrintable(QStringLiteral("%1 %2").arg(grains).arg(water)));
-    QCOMPARE(countColour(f, QRect(1, 1, W - 2, H - 2), clWhite), 0);
+    QCOMPARE(countPixels(f, QRect(1, 1, W - 2, H - 2), clWhite), 0);
     QVERIFY(figureOf(*s.page) != f);
 }
 
@@ -440,8 +411,8 @@ void Test2ProblemsTest::loadButtonPutsTheLoadOnAndVisitsStartUnloaded() {
     const QImage unloaded = figureOf(*s.page);
     QCOMPARE(checkPixels(unloaded, kSoil), QString());
     QCOMPARE(checkPixels(unloaded, {{166, 50, clWhite}, {34, 101, clBlue}, {38, 102, clBlue}}), QString());
-    QCOMPARE(countColour(unloaded, QRect(33, 61, 266, 40), clBlue), 0);
-    QVERIFY(countColour(unloaded, QRect(33, 103, 265, 85), clBlue) > 3000);
+    QCOMPARE(countPixels(unloaded, QRect(33, 61, 266, 40), clBlue), 0);
+    QVERIFY(countPixels(unloaded, QRect(33, 103, 265, 85), clBlue) > 3000);
     // The dots stay where they are from paint to paint.
     QCOMPARE(figureOf(*s.page), unloaded);
 
@@ -476,8 +447,8 @@ void Test2ProblemsTest::waterTableFallsOnlyWhenLoweredAndDriesTheSoilAboveIt() {
     QCOMPARE(checkPixels(first, {{0, 0, clBlack}, {331, 208, clBlack}, {33, 80, clYellow}, {298, 80, clYellow},
                                  {166, 60, clBlack}, {166, 189, clWhite}, {34, 101, clBlue}, {38, 102, clBlue}}),
              QString());
-    QCOMPARE(countColour(first, QRect(33, 61, 266, 40), clBlue), 0);
-    QVERIFY(countColour(first, QRect(33, 103, 265, 85), clBlue) > 3000);
+    QCOMPARE(countPixels(first, QRect(33, 61, 266, 40), clBlue), 0);
+    QVERIFY(countPixels(first, QRect(33, 103, 265, 85), clBlue) > 3000);
 
     // Ticks alone move nothing.
     s.ticks(30);
@@ -489,12 +460,12 @@ void Test2ProblemsTest::waterTableFallsOnlyWhenLoweredAndDriesTheSoilAboveIt() {
     s.ticks(10);
     const QImage half = figureOf(*s.page);
     QCOMPARE(checkPixels(half, {{34, 111, clBlue}, {38, 112, clBlue}, {34, 101, clYellow}}), QString());
-    QCOMPARE(countColour(half, QRect(33, 61, 266, 50), clBlue), 0);
+    QCOMPARE(countPixels(half, QRect(33, 61, 266, 50), clBlue), 0);
 
     s.ticks(10);
     const QImage last = figureOf(*s.page);
     QCOMPARE(checkPixels(last, {{34, 121, clBlue}, {38, 122, clBlue}, {34, 111, clYellow}}), QString());
-    QCOMPARE(countColour(last, QRect(33, 61, 266, 60), clBlue), 0);
+    QCOMPARE(countPixels(last, QRect(33, 61, 266, 60), clBlue), 0);
     // Only the dots above the new table went: those below are the ones of the first frame.
     const QRect below(33, 123, 266, 66);
     QCOMPARE(last.copy(below), first.copy(below));
@@ -586,4 +557,4 @@ void Test2ProblemsTest::paintGivesTheAnswerBoxTheFocusOnlyWhereTheStudentCanType
 }
 
 QTEST_MAIN(Test2ProblemsTest)
-#include "test_q2a_test2.moc"
+#include "test_test2_problems_a.moc"

@@ -6,40 +6,20 @@
 //   TFP23/paint: a new packing of 250 grains at every paint: <= 30 ms.
 //   TFP21/paint, TFH21/paint: 5000 dots scattered anew at every paint: <= 10 ms.
 //   TFP25/paint: the kept dots with the load on: <= 10 ms.
-#include <benchmark/benchmark.h>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <chrono>
 #include <cstdio>
 
+#include "bench/gbench_support.h"
 #include "frame/problempage.h"
 #include "programs/program.h"
 #include "toolkit/timer.h"
 
 using namespace qv;
+using namespace qv::bench;
 
 namespace {
-
-std::unique_ptr<Program> program;
-
-Form* page(const char* cls) {
-    for (const auto& p : program->pages)
-        if (p->formClass() == QLatin1String(cls)) return p.get();
-    std::fprintf(stderr, "no page %s\n", cls);
-    std::abort();
-}
-
-void show(Form* form) {
-    for (const auto& p : program->pages) p->hide();
-    program->menu->hide();
-    form->open(form->openingControl());
-    QCoreApplication::processEvents();
-}
-
-double seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
 
 // A whole paint of a page: its paint handler and the page on screen.
 void BM_Paint(benchmark::State& state, const char* cls, const char* button, double budgetMs) {
@@ -79,23 +59,12 @@ void BM_FallingTableFrame(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    initApplication(QStringLiteral("Quarvel2"));
-    Timer::setManualClock(true);
-    program = buildProgram(QStringLiteral("Quarvel2"));
-
-    benchmark::RegisterBenchmark("TFP26/frame", BM_FallingTableFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("TFP23/paint", BM_Paint, "TFP23", nullptr, 30.0)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("TFP21/paint", BM_Paint, "TFP21", nullptr, 10.0)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("TFP25/paint loaded", BM_Paint, "TFP25", "ButtonLoad", 10.0)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("TFH21/paint", BM_Paint, "TFH21", nullptr, 10.0)->Unit(benchmark::kMicrosecond);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    program.reset();
-    return 0;
+    return runFrameBenchmarks(argc, argv, QStringLiteral("Quarvel2"), [] {
+        benchmark::RegisterBenchmark("TFP26/frame", BM_FallingTableFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("TFP23/paint", BM_Paint, "TFP23", nullptr, 30.0)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("TFP21/paint", BM_Paint, "TFP21", nullptr, 10.0)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("TFP25/paint loaded", BM_Paint, "TFP25", "ButtonLoad", 10.0)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("TFH21/paint", BM_Paint, "TFH21", nullptr, 10.0)->Unit(benchmark::kMicrosecond);
+    });
 }

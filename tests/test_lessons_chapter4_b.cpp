@@ -15,6 +15,7 @@
 #include "toolkit/timer.h"
 
 using namespace qv;
+using testing::notation;
 
 namespace {
 
@@ -29,53 +30,16 @@ double mean(const PoreIsochrone& iso) {
     return sum / N;
 }
 
-LayoutMetrics summaryMetrics() {
-    LayoutMetrics m;
-    m.FigureTop = 42;
-    m.FigureHeight = 216;
-    return m;
-}
-
-struct LessonOnMenu {
-    Form menu{QStringLiteral("TestMenu"), QStringLiteral("Menu"), clBtnFace};
-    LayoutMetrics metrics;
-    std::unique_ptr<Form> page;
-
+struct LessonOnMenu : testing::LessonOnMenu {
     explicit LessonOnMenu(const QString& cls, bool inTestProgram = true)
-        : metrics(inTestProgram ? testing::testMetrics() : summaryMetrics()) {
-        page = makeLesson(cls, LessonContext{metrics, inTestProgram, QStringLiteral("SOIL MECHANICS EXERCISES - 4 "),
-                                             &menu});
-    }
-    void open() {
-        menu.hide();
-        page->open(page->openingControl());
-        page->grab();
-    }
+        : testing::LessonOnMenu(cls, inTestProgram, QStringLiteral("SOIL MECHANICS EXERCISES - 4 ")) {}
     void leave() { static_cast<LessonPage*>(page.get())->ReturnButtonClick(); }
     Timer* timer() const { return page->findChild<Timer*>(QStringLiteral("Timer")); }
     void tick(int n = 1) const {
         for (int i = 0; i < n; ++i) timer()->fire();
     }
-    Color at(int x, int y) const { return page->surface().pixel(metrics.FigureLeft + x, metrics.FigureTop + y); }
     RichEdit* box() const { return page->findChild<RichEdit*>(QStringLiteral("RichEdit")); }
 };
-
-// The text box as the lessons write it: Greek in braces, an index after "_".
-QStringList notation(const QTextDocument* doc) {
-    QStringList lines;
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        QString line;
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            const QString font = f.charFormat().property(QTextFormat::UserProperty).toString();
-            if (font == kSymbolFont) line += QLatin1Char('{') + f.text() + QLatin1Char('}');
-            else if (font == kGaramondFont) line += QLatin1Char('_') + f.text();
-            else line += f.text();
-        }
-        lines << line;
-    }
-    return lines;
-}
 
 }  // namespace
 
@@ -338,4 +302,4 @@ void ConsolidationTest::hiddenPageCountsOnButPaintsNothing() {
 }
 
 QTEST_MAIN(ConsolidationTest)
-#include "test_q4b_consolidation.moc"
+#include "test_lessons_chapter4_b.moc"

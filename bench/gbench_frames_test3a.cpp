@@ -9,59 +9,21 @@
 //   TFP34          50 ms ticks  -> 2 ms, the tube full
 //   TFH31, TFH33   50 ms ticks  -> 2 ms, the glass overflowing, in both programs
 //   TFH32         200 ms ticks  -> 2 ms, the reservoir at D with the man sunk in and h labelled
-#include <benchmark/benchmark.h>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <chrono>
 #include <cstdio>
 #include <map>
 
+#include "bench/gbench_support.h"
 #include "frame/problempage.h"
 #include "programs/program.h"
 #include "toolkit/timer.h"
 
 using namespace qv;
+using namespace qv::bench;
 
 namespace {
-
-std::map<QString, std::unique_ptr<Program>> programs;
-
-Program& programOf(const QString& name) {
-    auto& p = programs[name];
-    if (!p) p = buildProgram(name);
-    return *p;
-}
-
-Form* page(const QString& programName, const char* cls) {
-    for (const auto& p : programOf(programName).pages)
-        if (p->formClass() == QLatin1String(cls)) return p.get();
-    std::fprintf(stderr, "no page %s in %s\n", cls, qPrintable(programName));
-    std::abort();
-}
-
-void show(const QString& programName, Form* form) {
-    Program& program = programOf(programName);
-    for (const auto& p : program.pages) p->hide();
-    program.menu->hide();
-    form->open(form->openingControl());
-    QCoreApplication::processEvents();
-}
-
-void paint() { QCoreApplication::processEvents(); }
-
-double seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-void fire(Form* form, int n = 1) {
-    for (int i = 0; i < n; ++i) form->timers().front()->fire();
-}
-
-void setBudget(benchmark::State& state, int intervalMs) {
-    state.counters["interval_ms"] = intervalMs;
-    state.counters["budget_us"] = std::min(0.05 * intervalMs, 2.0) * 1000;
-}
 
 // --- problems: frame k set up untimed (restart, k-1 ticks), tick k timed with its paint.
 
@@ -124,37 +86,27 @@ void BM_Quicksand(benchmark::State& state, const char* programName) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    initApplication(QStringLiteral("Quarvel3"));
-    Timer::setManualClock(true);
-
-    // Past the glass's filling (3300 and 6600 ticks), long before the flow stops.
-    const struct {
-        const char* cls;
-        int frame;
-    } problems[] = {{"TFP31", 3400}, {"TFP33", 6700}, {"TFP34", 1}};
-    for (const auto& p : problems)
-        benchmark::RegisterBenchmark((std::string(p.cls) + "/frame " + std::to_string(p.frame)).c_str(),
-                                     BM_ProblemFrame, p.cls, p.frame)
-            ->UseManualTime()
-            ->Unit(benchmark::kMicrosecond);
-    for (const char* programName : {"Quarvel3", "QuarvelSummary"}) {
-        const std::string suffix = std::string(" (") + programName + ")";
-        benchmark::RegisterBenchmark(("TFH31/overflowing" + suffix).c_str(), BM_PermeameterLesson, programName,
-                                     "TFH31", 3600)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("TFH33/overflowing" + suffix).c_str(), BM_PermeameterLesson, programName,
-                                     "TFH33", 7200)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("TFH32/sunk in" + suffix).c_str(), BM_Quicksand, programName)
-            ->Unit(benchmark::kMicrosecond);
-    }
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    programs.clear();
-    return 0;
+    return runFrameBenchmarks(argc, argv, QStringLiteral("Quarvel3"), [] {
+        // Past the glass's filling (3300 and 6600 ticks), long before the flow stops.
+        const struct {
+            const char* cls;
+            int frame;
+        } problems[] = {{"TFP31", 3400}, {"TFP33", 6700}, {"TFP34", 1}};
+        for (const auto& p : problems)
+            benchmark::RegisterBenchmark((std::string(p.cls) + "/frame " + std::to_string(p.frame)).c_str(),
+                                         BM_ProblemFrame, p.cls, p.frame)
+                ->UseManualTime()
+                ->Unit(benchmark::kMicrosecond);
+        for (const char* programName : {"Quarvel3", "QuarvelSummary"}) {
+            const std::string suffix = std::string(" (") + programName + ")";
+            benchmark::RegisterBenchmark(("TFH31/overflowing" + suffix).c_str(), BM_PermeameterLesson, programName,
+                                         "TFH31", 3600)
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(("TFH33/overflowing" + suffix).c_str(), BM_PermeameterLesson, programName,
+                                         "TFH33", 7200)
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(("TFH32/sunk in" + suffix).c_str(), BM_Quicksand, programName)
+                ->Unit(benchmark::kMicrosecond);
+        }
+    });
 }

@@ -24,39 +24,20 @@ const QStringList kPhases = {"2. Placement of the soil sample.", "3. Placement o
                              "6. Placement of the cell.", "7. Filling the cell with water.",
                              "8. Lowering the piston.", "9. Performing the test."};
 
-LayoutMetrics summaryMetrics() {
-    LayoutMetrics m;
-    m.FigureTop = 42;
-    m.FigureHeight = 216;
-    return m;
-}
-
-struct Lesson {
-    Form menu{QStringLiteral("TestMenu"), QStringLiteral("Menu"), clBtnFace};
-    LayoutMetrics metrics;
-    std::unique_ptr<Form> page;
-
+struct Lesson : testing::LessonOnMenu {
     explicit Lesson(bool inTestProgram = true)
-        : metrics(inTestProgram ? testing::testMetrics() : summaryMetrics()) {
-        page = makeLesson(QStringLiteral("TFH53"), LessonContext{metrics, inTestProgram, kPrefix, &menu});
+        : testing::LessonOnMenu(QStringLiteral("TFH53"), inTestProgram, kPrefix) {
         open();
     }
+    // Opened as the menu opens it, before any paint.
     void open() {
         menu.hide();
         page->open(page->openingControl());
     }
-    template <typename T = QWidget>
-    T* control(const char* name) const {
-        return page->findChild<T*>(QString::fromLatin1(name));
-    }
     void next(int presses = 1) const {
         for (int i = 0; i < presses; ++i) control<QAbstractButton>("ButtonNext")->click();
     }
-    void tick(int n = 1) const {
-        for (int i = 0; i < n; ++i) page->timers().front()->fire();
-    }
     QStringList lines() const { return control<QTextEdit>("RichEdit")->document()->toPlainText().split('\n'); }
-    Color at(int x, int y) const { return page->surface().pixel(metrics.FigureLeft + x, metrics.FigureTop + y); }
 };
 
 }  // namespace
@@ -259,4 +240,4 @@ void TriaxialLessonTest::partsComeByPhase() {
 }
 
 QTEST_MAIN(TriaxialLessonTest)
-#include "test_q5a_triaxial_lesson.moc"
+#include "test_lessons_chapter5_a.moc"

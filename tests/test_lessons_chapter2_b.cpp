@@ -14,79 +14,32 @@
 #include "toolkit/timer.h"
 
 using namespace qv;
+using testing::countPixels;
+using testing::notation;
 
 namespace {
 
 const QString kPrefix = QStringLiteral("SOIL MECHANICS EXERCISES 2 ");
 
-LayoutMetrics summaryMetrics() {
-    LayoutMetrics m;
-    m.FigureTop = 42;
-    m.FigureHeight = 216;
-    return m;
-}
-
 // A lesson page on a menu of its own, opened and left the way a program does it.
-struct LessonOnMenu {
-    Form menu{QStringLiteral("TestMenu"), QStringLiteral("Menu"), clBtnFace};
-    LayoutMetrics metrics;
-    std::unique_ptr<Form> page;
-
+struct LessonOnMenu : testing::LessonOnMenu {
     explicit LessonOnMenu(const QString& cls, bool inTestProgram = true)
-        : metrics(inTestProgram ? testing::testMetrics() : summaryMetrics()) {
-        page = makeLesson(cls, LessonContext{metrics, inTestProgram, kPrefix, &menu});
-    }
-    void open() {
-        menu.hide();
-        page->open(page->openingControl());
-        page->grab();
-    }
+        : testing::LessonOnMenu(cls, inTestProgram, kPrefix) {}
     void repaint() {
         page->invalidate();
         page->grab();
     }
-    template <typename T = QWidget>
-    T* control(const char* name) const {
-        return page->findChild<T*>(QString::fromLatin1(name));
-    }
     RichEdit* box() const { return control<RichEdit>("RichEdit"); }
-    void tick(int n = 1) const {
-        for (int i = 0; i < n; ++i) page->timers().front()->fire();
-    }
-    Color at(int x, int y) const { return page->surface().pixel(metrics.FigureLeft + x, metrics.FigureTop + y); }
     void paintAt(int x, int y, Color c) { page->surface().setPixel(metrics.FigureLeft + x, metrics.FigureTop + y, c); }
-    QImage figure() const {
-        return page->surface().copy(metrics.FigureLeft, metrics.FigureTop, metrics.FigureWidth + 1,
-                                    metrics.FigureHeight + 1);
-    }
+    // Pixels of colour c in an area of the figure, in figure coordinates.
     int count(Color c, QRect figureArea) const {
-        int n = 0;
-        for (int y = figureArea.top(); y <= figureArea.bottom(); ++y)
-            for (int x = figureArea.left(); x <= figureArea.right(); ++x) n += at(x, y) == c;
-        return n;
+        return countPixels(page->surface(), figureArea.translated(metrics.FigureLeft, metrics.FigureTop), c);
     }
 };
 
-// The text box as the lessons write their formulas: Greek runs in braces, an index after "_".
-QStringList notation(const QTextDocument* doc) {
-    QStringList lines;
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        QString line;
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            const QString font = f.charFormat().property(QTextFormat::UserProperty).toString();
-            if (font == kSymbolFont) line += QLatin1Char('{') + f.text() + QLatin1Char('}');
-            else if (font == kGaramondFont) line += QLatin1Char('_') + f.text();
-            else line += f.text();
-        }
-        lines << line;
-    }
-    return lines;
-}
-
 }  // namespace
 
-class Q2bLessons : public QObject {
+class Chapter2LessonsB : public QObject {
     Q_OBJECT
     testing::Harness harness;
 
@@ -111,7 +64,7 @@ private slots:
     void terzaghiSandLayerWithItsDepths();
 };
 
-void Q2bLessons::captionsAndLayout_data() {
+void Chapter2LessonsB::captionsAndLayout_data() {
     QTest::addColumn<QString>("cls");
     QTest::addColumn<bool>("inTest");
     QTest::addColumn<QString>("window");
@@ -129,7 +82,7 @@ void Q2bLessons::captionsAndLayout_data() {
     }
 }
 
-void Q2bLessons::captionsAndLayout() {
+void Chapter2LessonsB::captionsAndLayout() {
     QFETCH(QString, cls);
     QFETCH(bool, inTest);
     QFETCH(QString, window);
@@ -145,7 +98,7 @@ void Q2bLessons::captionsAndLayout() {
     QCOMPARE(lesson.page->activeControl(), lesson.control("ReturnButton"));
 }
 
-void Q2bLessons::terzaghiRunsLandOnTheirLetters() {
+void Chapter2LessonsB::terzaghiRunsLandOnTheirLetters() {
     LessonOnMenu lesson(QStringLiteral("TFH25"));
     lesson.open();
     const QStringList shown = notation(lesson.box()->document());
@@ -185,7 +138,7 @@ void Q2bLessons::terzaghiRunsLandOnTheirLetters() {
         }
 }
 
-void Q2bLessons::archimedesKeepsTheHeightOfTheBlock() {
+void Chapter2LessonsB::archimedesKeepsTheHeightOfTheBlock() {
     LessonOnMenu lesson(QStringLiteral("TFH24"));
     lesson.open();
     const QStringList shown = notation(lesson.box()->document());
@@ -199,7 +152,7 @@ void Q2bLessons::archimedesKeepsTheHeightOfTheBlock() {
     QVERIFY(shown[6].contains(QStringLiteral("of height d,")));
 }
 
-void Q2bLessons::deformationsTextPerProgram_data() {
+void Chapter2LessonsB::deformationsTextPerProgram_data() {
     QTest::addColumn<bool>("inTest");
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("paragraphs");
@@ -207,7 +160,7 @@ void Q2bLessons::deformationsTextPerProgram_data() {
     QTest::newRow("summary") << false << "Deformations of soft soils." << 5;
 }
 
-void Q2bLessons::deformationsTextPerProgram() {
+void Chapter2LessonsB::deformationsTextPerProgram() {
     QFETCH(bool, inTest);
     QFETCH(QString, title);
     QFETCH(int, paragraphs);
@@ -221,14 +174,14 @@ void Q2bLessons::deformationsTextPerProgram() {
     QCOMPARE(shown.last().contains(QStringLiteral("effective stress")), !inTest);
 }
 
-void Q2bLessons::prosePagesKeepTheirSeparators_data() {
+void Chapter2LessonsB::prosePagesKeepTheirSeparators_data() {
     QTest::addColumn<QString>("cls");
     QTest::addColumn<QStringList>("separators");
     QTest::newRow("pore pressures") << "TFH23" << QStringList{" ", "", ""};
     QTest::newRow("archimedes") << "TFH24" << QStringList{" ", " ", " "};
 }
 
-void Q2bLessons::prosePagesKeepTheirSeparators() {
+void Chapter2LessonsB::prosePagesKeepTheirSeparators() {
     QFETCH(QString, cls);
     QFETCH(QStringList, separators);
     LessonOnMenu lesson(cls);
@@ -240,7 +193,7 @@ void Q2bLessons::prosePagesKeepTheirSeparators() {
     }
 }
 
-void Q2bLessons::shakingEndsAfterTwentySteps_data() {
+void Chapter2LessonsB::shakingEndsAfterTwentySteps_data() {
     QTest::addColumn<QString>("cls");
     QTest::addColumn<int>("shakeTicks");  // ticks of shaking up to the last compaction step
     QTest::addColumn<bool>("hidesAndFreezes");
@@ -249,7 +202,7 @@ void Q2bLessons::shakingEndsAfterTwentySteps_data() {
     QTest::newRow("density") << "TFH13" << 1150 << false;
 }
 
-void Q2bLessons::shakingEndsAfterTwentySteps() {
+void Chapter2LessonsB::shakingEndsAfterTwentySteps() {
     QFETCH(QString, cls);
     QFETCH(int, shakeTicks);
     QFETCH(bool, hidesAndFreezes);
@@ -289,7 +242,7 @@ void Q2bLessons::shakingEndsAfterTwentySteps() {
 }
 
 // A step every 2, 4, 6, … ticks: the tenth comes after 110 ticks of shaking, and later ones no longer lower the sand.
-void Q2bLessons::deformationsSandStopsAfterTenSteps() {
+void Chapter2LessonsB::deformationsSandStopsAfterTenSteps() {
     LessonOnMenu lesson(QStringLiteral("TFH22"));
     lesson.open();
     lesson.tick(121);
@@ -307,7 +260,7 @@ void Q2bLessons::deformationsSandStopsAfterTenSteps() {
     QCOMPARE(lesson.at(150, 148), clYellow);
 }
 
-void Q2bLessons::waterRisesOverTheSandAndStops() {
+void Chapter2LessonsB::waterRisesOverTheSandAndStops() {
     LessonOnMenu lesson(QStringLiteral("TFH23"));
     auto* fill = lesson.control<Button>("ButtonFill");
     QVERIFY(!fill->isVisibleTo(lesson.page.get()));
@@ -346,13 +299,13 @@ void Q2bLessons::waterRisesOverTheSandAndStops() {
     QVERIFY(fill->isVisible() && fill->isEnabled());
 }
 
-void Q2bLessons::paintComposesTheTextAtItsTopWithoutRepaintingAgain_data() {
+void Chapter2LessonsB::paintComposesTheTextAtItsTopWithoutRepaintingAgain_data() {
     QTest::addColumn<QString>("cls");
     QTest::newRow("archimedes") << "TFH24";
     QTest::newRow("terzaghi") << "TFH25";
 }
 
-void Q2bLessons::paintComposesTheTextAtItsTopWithoutRepaintingAgain() {
+void Chapter2LessonsB::paintComposesTheTextAtItsTopWithoutRepaintingAgain() {
     QFETCH(QString, cls);
     LessonOnMenu lesson(cls);
     RichEdit* box = lesson.box();
@@ -385,7 +338,7 @@ void Q2bLessons::paintComposesTheTextAtItsTopWithoutRepaintingAgain() {
     QVERIFY2(settles(), "the text was composed again without a paint being asked for");
 }
 
-void Q2bLessons::archimedesBlockUnderWater() {
+void Chapter2LessonsB::archimedesBlockUnderWater() {
     LessonOnMenu lesson(QStringLiteral("TFH24"));
     lesson.open();
     // Water framed from y = 69; the block from (132, 104) to (199, 139), framed in black.
@@ -400,7 +353,7 @@ void Q2bLessons::archimedesBlockUnderWater() {
         QVERIFY2(lesson.at(e.x, e.y) == e.c, qPrintable(QStringLiteral("(%1, %2)").arg(e.x).arg(e.y)));
 }
 
-void Q2bLessons::terzaghiSandLayerWithItsDepths() {
+void Chapter2LessonsB::terzaghiSandLayerWithItsDepths() {
     LessonOnMenu lesson(QStringLiteral("TFH25"));
     lesson.open();
     QCOMPARE(lesson.at(100, 68), clWhite);
@@ -428,5 +381,5 @@ void Q2bLessons::terzaghiSandLayerWithItsDepths() {
     QVERIFY(lesson.figure() != first);
 }
 
-QTEST_MAIN(Q2bLessons)
-#include "test_q2b_lessons.moc"
+QTEST_MAIN(Chapter2LessonsB)
+#include "test_lessons_chapter2_b.moc"

@@ -17,40 +17,19 @@
 #include "toolkit/radiogroup.h"
 
 using namespace qv;
+using testing::countPixels;
 
 namespace {
 
 const QString kPrefix = QStringLiteral("SOIL MECHANICS EXERCISES - 4 ");
 
-LayoutMetrics summaryMetrics() {
-    LayoutMetrics m;
-    m.FigureTop = 42;
-    m.FigureHeight = 216;
-    return m;
-}
-
-struct LessonOnMenu {
-    Form menu{QStringLiteral("TestMenu"), QStringLiteral("Menu"), clBtnFace};
-    LayoutMetrics metrics;
-    std::unique_ptr<Form> page;
-
+struct LessonOnMenu : testing::LessonOnMenu {
     explicit LessonOnMenu(const QString& cls, bool inTestProgram = true)
-        : metrics(inTestProgram ? testing::testMetrics() : summaryMetrics()) {
-        page = makeLesson(cls, LessonContext{metrics, inTestProgram, kPrefix, &menu});
-    }
-    void open() {
-        menu.hide();
-        page->open(page->openingControl());
-        page->grab();
-    }
+        : testing::LessonOnMenu(cls, inTestProgram, kPrefix) {}
     void leave() { control<QAbstractButton>("ReturnButton")->click(); }
-    template <typename T = QWidget>
-    T* control(const char* name) const {
-        return page->findChild<T*>(QString::fromLatin1(name));
-    }
     RadioGroup* radio() const { return control<RadioGroup>("RadioGroup1"); }
     void choose(int item) const { QTest::mouseClick(radio()->item(item), Qt::LeftButton); }
-    Color at(int x, int y) const { return page->surface().pixel(metrics.FigureLeft + x, metrics.FigureTop + y); }
+    // The figure area without its right and bottom frame lines.
     QImage figure() const {
         return page->surface().copy(metrics.FigureLeft, metrics.FigureTop, metrics.FigureWidth, metrics.FigureHeight);
     }
@@ -59,31 +38,6 @@ struct LessonOnMenu {
         for (int x = 100; x < 140; ++x) s.setPixel(metrics.FigureLeft + x, metrics.FigureTop + 100, clFuchsia);
     }
 };
-
-QStringList notation(const QTextDocument* doc) {
-    QStringList lines;
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        QString line;
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            const QString font = f.charFormat().property(QTextFormat::UserProperty).toString();
-            if (font == kSymbolFont) line += QLatin1Char('{') + f.text() + QLatin1Char('}');
-            else if (font == kGaramondFont) line += QLatin1Char('_') + f.text();
-            else line += f.text();
-        }
-        lines << line;
-    }
-    return lines;
-}
-
-QStringList shownText(const LessonOnMenu& lesson) { return notation(lesson.control<RichEdit>("RichEdit")->document()); }
-
-int count(const QImage& img, QRect area, Color c) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) n += img.pixel(x, y) == c;
-    return n;
-}
 
 // The Latin letters a label was typed with, as they would look if the Symbol font were forgotten.
 QImage latinLabel(const QString& text, int w, int h) {
@@ -95,7 +49,7 @@ QImage latinLabel(const QString& text, int w, int h) {
 
 }  // namespace
 
-class Q4aLessons : public QObject {
+class Chapter4LessonsA : public QObject {
     Q_OBJECT
     testing::Harness harness;
 
@@ -116,9 +70,9 @@ private slots:
     void radioGroupNamesItsItemsForAScreenReader();
 };
 
-void Q4aLessons::compressionTestFormulasRunOnTheirLetters() {
+void Chapter4LessonsA::compressionTestFormulasRunOnTheirLetters() {
     LessonOnMenu lesson(QStringLiteral("TFH42"), false);
-    const QStringList shown = shownText(lesson);
+    const QStringList shown = lesson.text();
     QCOMPARE(shown.size(), 11);
     QCOMPARE(shown[0], QStringLiteral("Compression test."));
     QVERIFY(shown[1].endsWith(QStringLiteral("logarithmic formula :")));
@@ -137,7 +91,7 @@ void Q4aLessons::compressionTestFormulasRunOnTheirLetters() {
     QVERIFY(lesson.control<RichEdit>("RichEdit")->toPlainText().contains(QStringLiteral("ln(1+Δσ'/σ')≅-(1/C)")));
 }
 
-void Q4aLessons::copiesDifferInTitleAndDoublingSentence_data() {
+void Chapter4LessonsA::copiesDifferInTitleAndDoublingSentence_data() {
     QTest::addColumn<QString>("cls");
     QTest::addColumn<bool>("inTest");
     QTest::addColumn<QString>("title");
@@ -149,13 +103,13 @@ void Q4aLessons::copiesDifferInTitleAndDoublingSentence_data() {
     QTest::newRow("TFH42 summary") << "TFH42" << false << "Compression test." << "";
 }
 
-void Q4aLessons::copiesDifferInTitleAndDoublingSentence() {
+void Chapter4LessonsA::copiesDifferInTitleAndDoublingSentence() {
     QFETCH(QString, cls);
     QFETCH(bool, inTest);
     QFETCH(QString, title);
     QFETCH(QString, doubling);
     LessonOnMenu lesson(cls, inTest);
-    const QStringList shown = shownText(lesson);
+    const QStringList shown = lesson.text();
     QCOMPARE(shown.first(), title);
     if (doubling.isEmpty()) return;
     QCOMPARE(shown.size(), 7);
@@ -164,9 +118,9 @@ void Q4aLessons::copiesDifferInTitleAndDoublingSentence() {
     QVERIFY2(shown[6].startsWith(doubling), qPrintable(shown[6]));
 }
 
-void Q4aLessons::creepFormulaRunsOnItsLetters() {
+void Chapter4LessonsA::creepFormulaRunsOnItsLetters() {
     LessonOnMenu lesson(QStringLiteral("TFH43"));
-    const QStringList shown = shownText(lesson);
+    const QStringList shown = lesson.text();
     QCOMPARE(shown.size(), 5);
     QCOMPARE(shown[0], QStringLiteral("Creep."));
     QCOMPARE(shown[3], QStringLiteral("   {ε} = - {ε}_p-{ε}_s log(t/t_o)."));
@@ -174,7 +128,7 @@ void Q4aLessons::creepFormulaRunsOnItsLetters() {
     QVERIFY(shown[4].contains(QStringLiteral("a deformation {ε}_p, and")));
 }
 
-void Q4aLessons::captionsAndLayout_data() {
+void Chapter4LessonsA::captionsAndLayout_data() {
     QTest::addColumn<QString>("cls");
     QTest::addColumn<bool>("inTest");
     QTest::addColumn<QString>("window");
@@ -198,7 +152,7 @@ void Q4aLessons::captionsAndLayout_data() {
     QTest::newRow("TFH43 summary") << "TFH43" << false << "Creep" << "Creep" << 432 << "Scale" << i43 << 95;
 }
 
-void Q4aLessons::captionsAndLayout() {
+void Chapter4LessonsA::captionsAndLayout() {
     QFETCH(QString, cls);
     QFETCH(bool, inTest);
     QFETCH(QString, window);
@@ -223,7 +177,7 @@ void Q4aLessons::captionsAndLayout() {
     QVERIFY(radio->item(0)->isChecked());
 }
 
-void Q4aLessons::radioItemsAndTheirFigures_data() {
+void Chapter4LessonsA::radioItemsAndTheirFigures_data() {
     // Figure coordinates for W = 332, H = 209: the charts' grid from (41, 34) to (305, 175).
     QTest::addColumn<QString>("cls");
     QTest::addColumn<int>("item");
@@ -257,7 +211,7 @@ void Q4aLessons::radioItemsAndTheirFigures_data() {
     row("43 log: creep line", "TFH43", 1, {166, 90}, clRed);
 }
 
-void Q4aLessons::radioItemsAndTheirFigures() {
+void Chapter4LessonsA::radioItemsAndTheirFigures() {
     QFETCH(QString, cls);
     QFETCH(int, item);
     QFETCH(QPoint, point);
@@ -272,7 +226,7 @@ void Q4aLessons::radioItemsAndTheirFigures() {
     QVERIFY2(shown == color, qPrintable(QStringLiteral("%1").arg(shown & 0xFFFFFF, 6, 16)));
 }
 
-void Q4aLessons::oedometerIsTheProblemsOne() {
+void Chapter4LessonsA::oedometerIsTheProblemsOne() {
     LessonOnMenu lesson(QStringLiteral("TFH42"));
     lesson.open();
     Rng::setTestSeed(1);
@@ -282,19 +236,19 @@ void Q4aLessons::oedometerIsTheProblemsOne() {
     QCOMPARE(lesson.figure(), shown.copy(0, 0, 332, 209));
 }
 
-void Q4aLessons::chartLabelsShowAsGreek() {
+void Chapter4LessonsA::chartLabelsShowAsGreek() {
     LessonOnMenu lesson(QStringLiteral("TFH41"));
     lesson.open();
     lesson.choose(1);
     // σ at (d - 32, H div 2 - 8), -ε at (2 g + d - 4, yB + 10).
     for (const auto& [text, x, y] : {std::tuple{"s", 9, 96}, std::tuple{"-e", 169, 185}}) {
         const QImage label = lesson.figure().copy(x, y, 12, 14);
-        QVERIFY2(count(label, label.rect(), clBlack) > 5, text);
+        QVERIFY2(countPixels(label, label.rect(), clBlack) > 5, text);
         QVERIFY2(label != latinLabel(QString::fromLatin1(text), 12, 14), text);
     }
 }
 
-void Q4aLessons::everyClickRepaintsAndTheChoiceStays() {
+void Chapter4LessonsA::everyClickRepaintsAndTheChoiceStays() {
     LessonOnMenu lesson(QStringLiteral("TFH41"));
     lesson.open();
     const QImage oedometer = lesson.figure();
@@ -316,7 +270,7 @@ void Q4aLessons::everyClickRepaintsAndTheChoiceStays() {
     QCOMPARE(lesson.figure(), oedometer);
 }
 
-void Q4aLessons::keyboardMovesAndChoosesTheItem() {
+void Chapter4LessonsA::keyboardMovesAndChoosesTheItem() {
     LessonOnMenu lesson(QStringLiteral("TFH43"));
     lesson.open();
     const QImage linear = lesson.figure();
@@ -337,7 +291,7 @@ void Q4aLessons::keyboardMovesAndChoosesTheItem() {
     QCOMPARE(lesson.figure(), linear);
 }
 
-void Q4aLessons::radioGroupNamesItsItemsForAScreenReader() {
+void Chapter4LessonsA::radioGroupNamesItsItemsForAScreenReader() {
     QWidget parent;
     RadioGroup group(&parent, QStringLiteral("Group"), QStringLiteral("Graphics Options"),
                      {QStringLiteral("Compression test "), QStringLiteral("Test results")}, clYellow);
@@ -357,5 +311,5 @@ void Q4aLessons::radioGroupNamesItsItemsForAScreenReader() {
     QCOMPARE(group.property("itemIndex").toInt(), 0);
 }
 
-QTEST_MAIN(Q4aLessons)
-#include "test_q4a_lessons.moc"
+QTEST_MAIN(Chapter4LessonsA)
+#include "test_lessons_chapter4_a.moc"

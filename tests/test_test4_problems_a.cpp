@@ -24,13 +24,8 @@ constexpr int kSeeds = 200;
 QString pageClass(int number) { return number == 10 ? QStringLiteral("TFP4A") : QStringLiteral("TFP4%1").arg(number); }
 
 std::unique_ptr<Problem> drawn(int number, quint64 seed) {
-    Rng::setTestSeed(seed);
-    Rng rng(pageClass(number).toStdString());
-    rng.randomize();
-    auto problem = test4::makeProblem(number);
-    problem->drawData(rng);
-    Rng::setTestSeed(std::nullopt);
-    return problem;
+    return drawnAt(seed, pageClass(number).toStdString(), [number] { return test4::makeProblem(number); },
+                   Randomized::Yes);
 }
 
 // The number captured by the first group of `pattern` in `text`; NaN where it does not occur.
@@ -207,12 +202,6 @@ std::vector<Wording> wordingsOf(int number) {
     return {};
 }
 
-// The number a line shows stands for anything within half its last digit.
-double halfLastDigit(const QString& line) {
-    const auto m = QRegularExpression(QStringLiteral("\\d+\\.(\\d+)")).match(line);
-    return 0.5 * std::pow(10.0, m.hasMatch() ? -m.capturedLength(1) : 0) + 1e-9;
-}
-
 double shownAnswer(const Problem& p) {
     const auto m = QRegularExpression(QStringLiteral("(\\d+\\.\\d+)")).match(p.correctAnswerLine());
     return m.captured(1).toDouble();
@@ -220,27 +209,9 @@ double shownAnswer(const Problem& p) {
 
 QImage figure(SeededPage& s) { return figureOf(*s.page); }
 
-int count(const QImage& img, QRect area, Color c) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) n += img.pixel(x, y) == c;
-    return n;
-}
-
-struct Pixel {
-    int x, y;
-    Color c;
-};
-
-void expectPixels(const QImage& f, std::initializer_list<Pixel> pixels) {
-    for (const Pixel& p : pixels)
-        QVERIFY2(f.pixel(p.x, p.y) == p.c,
-                 qPrintable(QStringLiteral("(%1, %2) is %3").arg(p.x).arg(p.y).arg(f.pixel(p.x, p.y) & 0xFFFFFF, 6, 16)));
-}
-
 }  // namespace
 
-class Q4aProblems : public QObject {
+class Test4ProblemsA : public QObject {
     Q_OBJECT
     void pages_data(bool withRecord = true);
 
@@ -269,7 +240,7 @@ private slots:
 };
 
 // withRecord: also the page whose numbers stand in a record beside the question.
-void Q4aProblems::pages_data(bool withRecord) {
+void Test4ProblemsA::pages_data(bool withRecord) {
     QTest::addColumn<int>("number");
     QTest::addColumn<double>("tolerance");
     QTest::addColumn<QString>("right");
@@ -282,7 +253,7 @@ void Q4aProblems::pages_data(bool withRecord) {
     QTest::newRow("TFP4A") << 10 << 5.0 << "Your answer is correct." << "Your answer is not correct.";
 }
 
-void Q4aProblems::questionNumbersLeadToTheJudgedAnswer() {
+void Test4ProblemsA::questionNumbersLeadToTheJudgedAnswer() {
     QFETCH(int, number);
     for (quint64 seed = 1; seed <= kSeeds; ++seed) {
         const auto p = drawn(number, seed);
@@ -291,11 +262,12 @@ void Q4aProblems::questionNumbersLeadToTheJudgedAnswer() {
         QVERIFY2(p->isCorrect(x), qPrintable(p->question().join('\n') + QStringLiteral("\n%1 vs %2").arg(x).arg(c)));
         // Only the rounding of the shown numbers may separate the two.
         QVERIFY2(std::abs(x - c) <= 0.01 * c, qPrintable(QStringLiteral("%1 vs %2").arg(x).arg(c)));
-        QVERIFY2(std::abs(shownAnswer(*p) - c) <= halfLastDigit(p->correctAnswerLine()), qPrintable(p->correctAnswerLine()));
+        QVERIFY2(std::abs(shownAnswer(*p) - c) <= halfLastDigit(p->correctAnswerLine()) + 1e-9,
+                 qPrintable(p->correctAnswerLine()));
     }
 }
 
-void Q4aProblems::consolidationRecordLeadsToTheJudgedCoefficient() {
+void Test4ProblemsA::consolidationRecordLeadsToTheJudgedCoefficient() {
     Harness harness;
     for (quint64 seed = 1; seed <= 25; ++seed) {
         SeededPage s(9, seed);
@@ -310,7 +282,7 @@ void Q4aProblems::consolidationRecordLeadsToTheJudgedCoefficient() {
     }
 }
 
-void Q4aProblems::toleranceEdges() {
+void Test4ProblemsA::toleranceEdges() {
     QFETCH(int, number);
     QFETCH(double, tolerance);
     for (quint64 seed = 1; seed <= 20; ++seed) {
@@ -324,7 +296,7 @@ void Q4aProblems::toleranceEdges() {
     }
 }
 
-void Q4aProblems::wordingAndVerdicts() {
+void Test4ProblemsA::wordingAndVerdicts() {
     QFETCH(int, number);
     QFETCH(QString, right);
     QFETCH(QString, wrong);
@@ -343,7 +315,7 @@ void Q4aProblems::wordingAndVerdicts() {
     QCOMPARE(seen.size(), wordings.size());
 }
 
-void Q4aProblems::compressibilityIsJudgedUnrounded() {
+void Test4ProblemsA::compressibilityIsJudgedUnrounded() {
     // Asked for C10, the page judges against C10 as computed, not as it is shown to two decimals.
     bool below = false, above = false;
     for (quint64 seed = 1; seed <= kSeeds && !(below && above); ++seed) {
@@ -365,7 +337,7 @@ void Q4aProblems::compressibilityIsJudgedUnrounded() {
     QVERIFY(below && above);
 }
 
-void Q4aProblems::answerChecks_data() {
+void Test4ProblemsA::answerChecks_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("error");  // empty: judged
@@ -387,22 +359,15 @@ void Q4aProblems::answerChecks_data() {
     QTest::newRow("10: exponent") << 10 << "8.8e1" << "";
 }
 
-void Q4aProblems::answerChecks() {
+void Test4ProblemsA::answerChecks() {
     QFETCH(int, number);
     QFETCH(QString, typed);
     QFETCH(QString, error);
     const auto p = drawn(number, 1);
-    const auto reading = readAnswer(typed, p->check());
-    QVERIFY(reading.has_value());
-    if (error.isEmpty()) {
-        QVERIFY2(reading->value.has_value(), qPrintable(reading->error));
-    } else {
-        QVERIFY(!reading->value.has_value());
-        QCOMPARE(reading->error, error);
-    }
+    expectReading(*p, typed, error);
 }
 
-void Q4aProblems::negativeSettlementIsJudgedWrong() {
+void Test4ProblemsA::negativeSettlementIsJudgedWrong() {
     Harness harness;
     SeededPage s(3);
     ProblemPage& page = *s.page;
@@ -417,7 +382,7 @@ void Q4aProblems::negativeSettlementIsJudgedWrong() {
     QVERIFY(!s.menu->Results[2]->isHidden());
 }
 
-void Q4aProblems::tallerQuestionBoxes_data() {
+void Test4ProblemsA::tallerQuestionBoxes_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("question");
     QTest::addColumn<int>("answerTop");
@@ -429,7 +394,7 @@ void Q4aProblems::tallerQuestionBoxes_data() {
     QTest::newRow("TFP4A") << 10 << 251 << 336 << 384 << 148;
 }
 
-void Q4aProblems::tallerQuestionBoxes() {
+void Test4ProblemsA::tallerQuestionBoxes() {
     QFETCH(int, number);
     QFETCH(int, question);
     QFETCH(int, answerTop);
@@ -442,7 +407,7 @@ void Q4aProblems::tallerQuestionBoxes() {
     QCOMPARE(s.page->MemoRespons->geometry(), QRect(408, responseTop, 332, responseHeight));
 }
 
-void Q4aProblems::recordEmptyUntilEnteredAndRebuiltAtEveryEntry() {
+void Test4ProblemsA::recordEmptyUntilEnteredAndRebuiltAtEveryEntry() {
     Harness harness;
     SeededPage s(9, 5, false);
     Memo* list = s.page->findChild<Memo*>(QStringLiteral("MemoList"));
@@ -475,7 +440,7 @@ void Q4aProblems::recordEmptyUntilEnteredAndRebuiltAtEveryEntry() {
 
 // Figures: W = 332, H = 209, figure coordinates; the frame at 0 and W, H (direct) or W - 1, H - 1 (off-screen).
 
-void Q4aProblems::oedometerInItsBath() {
+void Test4ProblemsA::oedometerInItsBath() {
     Harness harness;
     SeededPage s(1);
     expectPixels(figure(s), {
@@ -492,7 +457,7 @@ void Q4aProblems::oedometerInItsBath() {
     });
 }
 
-void Q4aProblems::buildingOnTheSoilDrawnOnThePage() {
+void Test4ProblemsA::buildingOnTheSoilDrawnOnThePage() {
     Harness harness;
     SeededPage s(2);
     QCOMPARE(s.page->problem().figureKind(), Problem::Figure::Direct);
@@ -504,7 +469,7 @@ void Q4aProblems::buildingOnTheSoilDrawnOnThePage() {
     });
 }
 
-void Q4aProblems::fillGrowsTwentyPixelsAndStops() {
+void Test4ProblemsA::fillGrowsTwentyPixelsAndStops() {
     Harness harness;
     SeededPage s(3, 5, false);
     ProblemPage& page = *s.page;
@@ -527,7 +492,7 @@ void Q4aProblems::fillGrowsTwentyPixelsAndStops() {
     QCOMPARE(figure(s), first);
 }
 
-void Q4aProblems::recordDrawnOnLogTime() {
+void Test4ProblemsA::recordDrawnOnLogTime() {
     Harness harness;
     SeededPage s(9);
     const QImage f = figure(s);
@@ -541,12 +506,12 @@ void Q4aProblems::recordDrawnOnLogTime() {
     const QStringList record = s.record();
     const int y0 = 20 + int(std::lround(400 * record[2].split(' ', Qt::SkipEmptyParts)[1].toDouble()));
     const int y12 = 20 + int(std::lround(400 * record[13].split(' ', Qt::SkipEmptyParts)[1].toDouble()));
-    QVERIFY(count(f, QRect(32, y0 - 1, 3, 3), clRed) > 0);
-    QVERIFY(count(f, QRect(33 + int(std::lround(83 * std::log10(720.0))) - 1, y12 - 1, 3, 3), clRed) > 0);
-    QCOMPARE(count(f, QRect(20, 20, 12, 170), clRed), 0);
+    QVERIFY(countPixels(f, QRect(32, y0 - 1, 3, 3), clRed) > 0);
+    QVERIFY(countPixels(f, QRect(33 + int(std::lround(83 * std::log10(720.0))) - 1, y12 - 1, 3, 3), clRed) > 0);
+    QCOMPARE(countPixels(f, QRect(20, 20, 12, 170), clRed), 0);
 }
 
-void Q4aProblems::creepLineOnLogTime() {
+void Test4ProblemsA::creepLineOnLogTime() {
     Harness harness;
     SeededPage s(10);
     const QImage f = figure(s);
@@ -555,5 +520,5 @@ void Q4aProblems::creepLineOnLogTime() {
                      {157, 60, clWhite}});
 }
 
-QTEST_MAIN(Q4aProblems)
-#include "test_q4a_problems.moc"
+QTEST_MAIN(Test4ProblemsA)
+#include "test_test4_problems_a.moc"

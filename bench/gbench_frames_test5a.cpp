@@ -8,49 +8,20 @@
 //   TFP54, TFP57, TFP59  the cell compressed, 100 ms ticks   <= 2 ms
 //   TFP55                the shear box, 300 ms ticks          <= 2 ms
 //   TFH53                the test performed, 100 ms ticks     <= 2 ms
-#include <benchmark/benchmark.h>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <chrono>
 #include <cstdio>
 
+#include "bench/gbench_support.h"
 #include "frame/problempage.h"
 #include "programs/program.h"
 #include "toolkit/timer.h"
 
 using namespace qv;
+using namespace qv::bench;
 
 namespace {
-
-std::unique_ptr<Program> program;
-
-Form* page(const char* cls) {
-    for (const auto& p : program->pages)
-        if (p->formClass() == QLatin1String(cls)) return p.get();
-    std::fprintf(stderr, "no page %s\n", cls);
-    std::abort();
-}
-
-void show(Form* form) {
-    for (const auto& p : program->pages) p->hide();
-    program->menu->hide();
-    form->open(form->openingControl());
-    QCoreApplication::processEvents();
-}
-
-void paint() { QCoreApplication::processEvents(); }
-
-double seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-double frameBudgetMs(int intervalMs) { return std::min(0.05 * intervalMs, 2.0); }
-
-void setBudget(benchmark::State& state, int intervalMs) {
-    state.counters["interval_ms"] = intervalMs;
-    state.counters["budget_us"] = frameBudgetMs(intervalMs) * 1000;
-}
 
 // The state of frame k is set up untimed (restart, k-1 ticks), then tick k is timed with its paint.
 void BM_ProblemFrame(benchmark::State& state, const char* cls, int frame) {
@@ -95,27 +66,16 @@ void BM_TriaxialLessonFrame(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    initApplication(QStringLiteral("Quarvel5"));
-    Timer::setManualClock(true);
-    program = buildProgram(QStringLiteral("Quarvel5"));
-
-    const struct {
-        const char* cls;
-        int frame;
-    } problems[] = {{"TFP54", 120}, {"TFP55", 30}, {"TFP57", 120}, {"TFP59", 120}};
-    for (const auto& p : problems)
-        benchmark::RegisterBenchmark((std::string(p.cls) + "/frame " + std::to_string(p.frame)).c_str(),
-                                     BM_ProblemFrame, p.cls, p.frame)
-            ->UseManualTime()
-            ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("TFH53/test performed", BM_TriaxialLessonFrame)->Unit(benchmark::kMicrosecond);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    program.reset();
-    return 0;
+    return runFrameBenchmarks(argc, argv, QStringLiteral("Quarvel5"), [] {
+        const struct {
+            const char* cls;
+            int frame;
+        } problems[] = {{"TFP54", 120}, {"TFP55", 30}, {"TFP57", 120}, {"TFP59", 120}};
+        for (const auto& p : problems)
+            benchmark::RegisterBenchmark((std::string(p.cls) + "/frame " + std::to_string(p.frame)).c_str(),
+                                         BM_ProblemFrame, p.cls, p.frame)
+                ->UseManualTime()
+                ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("TFH53/test performed", BM_TriaxialLessonFrame)->Unit(benchmark::kMicrosecond);
+    });
 }

@@ -17,32 +17,10 @@ namespace {
 
 const QString kPrefix = QStringLiteral("SOIL MECHANICS EXERCISES - 3 ");
 
-LayoutMetrics summaryMetrics() {
-    LayoutMetrics m;
-    m.FigureTop = 42;
-    m.FigureHeight = 216;
-    return m;
-}
-
-// A lesson page on a menu of its own, opened the way a program does it.
-struct LessonOnMenu {
-    Form menu{QStringLiteral("TestMenu"), QStringLiteral("Menu"), clBtnFace};
-    LayoutMetrics metrics;
-    std::unique_ptr<Form> page;
-
+// A lesson page on a menu of its own, opened the way a program does it; the summary's captions have no prefix.
+struct LessonOnMenu : testing::LessonOnMenu {
     LessonOnMenu(const QString& cls, bool inTestProgram)
-        : metrics(inTestProgram ? testing::testMetrics() : summaryMetrics()) {
-        page = makeLesson(cls, LessonContext{metrics, inTestProgram, inTestProgram ? kPrefix : QString(), &menu});
-    }
-    void open() {
-        menu.hide();
-        page->open(page->openingControl());
-        page->grab();
-    }
-    template <typename T = QWidget>
-    T* control(const char* name) const {
-        return page->findChild<T*>(QString::fromLatin1(name));
-    }
+        : testing::LessonOnMenu(cls, inTestProgram, inTestProgram ? kPrefix : QString()) {}
     QStringList text() const { return notation(control<RichEdit>("RichEdit")->document()); }
     QImage figure() const {
         return page->surface().copy(metrics.FigureLeft, metrics.FigureTop, metrics.FigureWidth, metrics.FigureHeight);
@@ -91,7 +69,7 @@ QImage expectedFigure(const QString& cls, const LayoutMetrics& m) {
 
 }  // namespace
 
-class Q3bLessons : public QObject {
+class Chapter3LessonsB : public QObject {
     Q_OBJECT
     testing::Harness harness;
 
@@ -106,13 +84,13 @@ private slots:
     void figureIsTheProblemsSceneDrawnAtEveryPaint();
 };
 
-void Q3bLessons::wellFormulaAndLegendRunsOnTheirLetters_data() {
+void Chapter3LessonsB::wellFormulaAndLegendRunsOnTheirLetters_data() {
     QTest::addColumn<bool>("inTest");
     QTest::newRow("Quarvel3") << true;
     QTest::newRow("summary") << false;
 }
 
-void Q3bLessons::wellFormulaAndLegendRunsOnTheirLetters() {
+void Chapter3LessonsB::wellFormulaAndLegendRunsOnTheirLetters() {
     QFETCH(bool, inTest);
     LessonOnMenu lesson(QStringLiteral("TFH34"), inTest);
     const QStringList shown = lesson.text();
@@ -140,14 +118,14 @@ void Q3bLessons::wellFormulaAndLegendRunsOnTheirLetters() {
     QVERIFY(!shown[2].contains(QLatin1Char('{')) && !shown[2].contains(QLatin1Char('_')));
 }
 
-void Q3bLessons::leakageNamedOnlyInTheSummary_data() {
+void Chapter3LessonsB::leakageNamedOnlyInTheSummary_data() {
     QTest::addColumn<bool>("inTest");
     QTest::addColumn<QString>("title");
     QTest::newRow("Quarvel3") << true << "Flow through a soil layer.";
     QTest::newRow("summary") << false << "Leakage.";
 }
 
-void Q3bLessons::leakageNamedOnlyInTheSummary() {
+void Chapter3LessonsB::leakageNamedOnlyInTheSummary() {
     QFETCH(bool, inTest);
     QFETCH(QString, title);
     LessonOnMenu lesson(QStringLiteral("TFH35"), inTest);
@@ -166,7 +144,7 @@ void Q3bLessons::leakageNamedOnlyInTheSummary() {
     if (inTest) QVERIFY(!shown.join(QLatin1Char('\n')).contains(QStringLiteral("eakage")));
 }
 
-void Q3bLessons::captionsAndLayout_data() {
+void Chapter3LessonsB::captionsAndLayout_data() {
     QTest::addColumn<QString>("cls");
     QTest::addColumn<bool>("inTest");
     QTest::addColumn<QString>("window");
@@ -178,7 +156,7 @@ void Q3bLessons::captionsAndLayout_data() {
     QTest::newRow("TFH35 summary") << "TFH35" << false << "Flow into Polder" << "Leakage" << 432;
 }
 
-void Q3bLessons::captionsAndLayout() {
+void Chapter3LessonsB::captionsAndLayout() {
     QFETCH(QString, cls);
     QFETCH(bool, inTest);
     QFETCH(QString, window);
@@ -192,7 +170,7 @@ void Q3bLessons::captionsAndLayout() {
     QCOMPARE(lesson.control<Button>("ReturnButton")->geometry(), QRect(10, 510, 109, 30));
 }
 
-void Q3bLessons::figureIsTheProblemsSceneDrawnAtEveryPaint_data() {
+void Chapter3LessonsB::figureIsTheProblemsSceneDrawnAtEveryPaint_data() {
     QTest::addColumn<QString>("cls");
     QTest::addColumn<bool>("inTest");
     // A pixel the scene fixes: the lowered water in the well; the pools on the clay.
@@ -203,7 +181,7 @@ void Q3bLessons::figureIsTheProblemsSceneDrawnAtEveryPaint_data() {
     QTest::newRow("TFH35 summary") << "TFH35" << false << QPoint(50, 71);
 }
 
-void Q3bLessons::figureIsTheProblemsSceneDrawnAtEveryPaint() {
+void Chapter3LessonsB::figureIsTheProblemsSceneDrawnAtEveryPaint() {
     QFETCH(QString, cls);
     QFETCH(bool, inTest);
     QFETCH(QPoint, water);
@@ -227,5 +205,5 @@ void Q3bLessons::figureIsTheProblemsSceneDrawnAtEveryPaint() {
     QCOMPARE(lesson.figure(), expected);
 }
 
-QTEST_MAIN(Q3bLessons)
-#include "test_q3b_lessons.moc"
+QTEST_MAIN(Chapter3LessonsB)
+#include "test_lessons_chapter3_b.moc"

@@ -10,27 +10,14 @@
 #include "toolkit/fonts.h"
 
 using namespace qv;
+using testing::countPixels;
 
 namespace {
 
 const QString kPrefix = QStringLiteral("SOIL MECHANICS EXERCISES 2 ");
 
-LayoutMetrics summaryMetrics() {
-    LayoutMetrics m;
-    m.FigureTop = 42;
-    m.FigureHeight = 216;
-    return m;
-}
-
-struct LessonOnMenu {
-    Form menu{QStringLiteral("TestMenu"), QStringLiteral("Menu"), clBtnFace};
-    LayoutMetrics metrics;
-    std::unique_ptr<Form> page;
-
-    explicit LessonOnMenu(const QString& cls, bool inTestProgram)
-        : metrics(inTestProgram ? testing::testMetrics() : summaryMetrics()) {
-        page = makeLesson(cls, LessonContext{metrics, inTestProgram, kPrefix, &menu});
-    }
+struct LessonOnMenu : testing::LessonOnMenu {
+    LessonOnMenu(const QString& cls, bool inTestProgram) : testing::LessonOnMenu(cls, inTestProgram, kPrefix) {}
     // Shown and painted, as the window system paints a page it shows or uncovers.
     void paint() {
         if (!page->isVisible()) {
@@ -39,15 +26,6 @@ struct LessonOnMenu {
         }
         page->invalidate();
         page->grab();
-    }
-    template <typename T = QWidget>
-    T* control(const char* name) const {
-        return page->findChild<T*>(QString::fromLatin1(name));
-    }
-    // The figure area with its frame, in figure coordinates.
-    QImage figure() const {
-        return page->surface().copy(metrics.FigureLeft, metrics.FigureTop, metrics.FigureWidth + 1,
-                                    metrics.FigureHeight + 1);
     }
 };
 
@@ -74,13 +52,6 @@ QStringList notation(const QTextDocument* doc) {
         lines << line;
     }
     return lines;
-}
-
-int countColour(const QImage& img, QRect area, Color c) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) n += img.pixel(x, y) == c;
-    return n;
 }
 
 }  // namespace
@@ -189,11 +160,11 @@ void Chapter2LessonsTest::loadedSoilWithNewWaterAtEveryPaint() {
         QVERIFY2(f.pixel(e.x, e.y) == e.c,
                  qPrintable(QStringLiteral("(%1, %2) is %3").arg(e.x).arg(e.y).arg(colorName(f.pixel(e.x, e.y)))));
     // Dry above the table, wet below it, the water one pixel inside the soil at its sides and bottom.
-    QCOMPARE(countColour(f, QRect(left, top + 1, right - left, table - top - 1), clBlue), 0);
-    const int wet = countColour(f, QRect(left, table + 2, right - left, bottom - table - 2), clBlue);
+    QCOMPARE(countPixels(f, QRect(left, top + 1, right - left, table - top - 1), clBlue), 0);
+    const int wet = countPixels(f, QRect(left, table + 2, right - left, bottom - table - 2), clBlue);
     QVERIFY2(wet > 3000 && wet < 5000, qPrintable(QString::number(wet)));
-    QCOMPARE(countColour(f, QRect(right - 1, table + 2, 1, bottom - table - 2), clBlue), 0);
-    QCOMPARE(countColour(f, QRect(left, bottom - 1, right - left, 1), clBlue), 0);
+    QCOMPARE(countPixels(f, QRect(right - 1, table + 2, 1, bottom - table - 2), clBlue), 0);
+    QCOMPARE(countPixels(f, QRect(left, bottom - 1, right - left, 1), clBlue), 0);
 
     lesson.paint();
     const QImage again = lesson.figure();
@@ -203,4 +174,4 @@ void Chapter2LessonsTest::loadedSoilWithNewWaterAtEveryPaint() {
 }
 
 QTEST_MAIN(Chapter2LessonsTest)
-#include "test_q2a_chapter2.moc"
+#include "test_lessons_chapter2_a.moc"

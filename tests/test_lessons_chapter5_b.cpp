@@ -15,67 +15,26 @@
 #include "toolkit/timer.h"
 
 using namespace qv;
+using testing::countPixels;
 
 namespace {
 
 const QString kPrefix = QStringLiteral("SOIL MECHANICS EXERCISES - 5 ");
 
-LayoutMetrics summaryMetrics() {
-    LayoutMetrics m;
-    m.FigureTop = 42;
-    m.FigureHeight = 216;
-    return m;
-}
-
 // A lesson page on a menu of its own, opened and left the way a program does it.
-struct LessonOnMenu {
-    Form menu{QStringLiteral("TestMenu"), QStringLiteral("Menu"), clBtnFace};
-    LayoutMetrics metrics;
-    std::unique_ptr<Form> page;
-
+struct LessonOnMenu : testing::LessonOnMenu {
     explicit LessonOnMenu(const QString& cls, bool inTestProgram = true)
-        : metrics(inTestProgram ? testing::testMetrics() : summaryMetrics()) {
-        page = makeLesson(cls, LessonContext{metrics, inTestProgram, kPrefix, &menu});
-    }
-    void open() {
-        menu.hide();
-        page->open(page->openingControl());
-        page->grab();
-    }
-    template <typename T = QWidget>
-    T* control(const char* name) const {
-        return page->findChild<T*>(QString::fromLatin1(name));
-    }
+        : testing::LessonOnMenu(cls, inTestProgram, kPrefix) {}
     Timer* timer() const { return page->timers().front(); }
     // Ticks as the running clock gives them: a stopped timer gets none.
     void tick(int n = 1) const {
         for (int i = 0; i < n; ++i)
             if (timer()->running()) timer()->fire();
     }
-    Color at(int x, int y) const { return page->surface().pixel(metrics.FigureLeft + x, metrics.FigureTop + y); }
     QImage figure(int height) const {
         return page->surface().copy(metrics.FigureLeft, metrics.FigureTop, metrics.FigureWidth, height);
     }
 };
-
-// The text box as the lessons write their formulas: Greek runs in braces, an index after "_".
-QStringList notation(const QTextDocument* doc) {
-    QStringList lines;
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        QString line;
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            const QString font = f.charFormat().property(QTextFormat::UserProperty).toString();
-            if (font == kSymbolFont) line += QLatin1Char('{') + f.text() + QLatin1Char('}');
-            else if (font == kGaramondFont) line += QLatin1Char('_') + f.text();
-            else line += f.text();
-        }
-        lines << line;
-    }
-    return lines;
-}
-
-QStringList textOf(const LessonOnMenu& l) { return notation(l.control<RichEdit>("RichEdit")->document()); }
 
 // The centre of the pixels of colour c in area (figure coordinates), or (-1, -1) if there are none.
 QPointF centreOf(const QImage& f, QRect area, Color c) {
@@ -91,20 +50,13 @@ QPointF centreOf(const QImage& f, QRect area, Color c) {
     return n ? QPointF(sx / n, sy / n) : QPointF(-1, -1);
 }
 
-int count(const QImage& f, QRect area, Color c) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) n += f.pixel(x, y) == c;
-    return n;
-}
-
 // The Mohr diagram of the turning element (W = 332, H = 209): centre (156, 314), radius 82, pole (238, 314).
 const QPointF kCentre(156, 314);
 const QRect kLowerHalf(1, 210, 330, 207);
 
 }  // namespace
 
-class Q5bLessonsTest : public QObject {
+class Chapter5LessonsB : public QObject {
     Q_OBJECT
     testing::Harness harness;
 
@@ -127,7 +79,7 @@ private slots:
     void failureFigureIsNineTenthsHigh();
 };
 
-void Q5bLessonsTest::captionsAndLayout_data() {
+void Chapter5LessonsB::captionsAndLayout_data() {
     QTest::addColumn<QString>("cls");
     QTest::addColumn<bool>("inTest");
     QTest::addColumn<QString>("panel");
@@ -144,7 +96,7 @@ void Q5bLessonsTest::captionsAndLayout_data() {
     QTest::newRow("55 summary") << "TFH55" << false << "Undrained Test" << "Undrained Test" << 432;
 }
 
-void Q5bLessonsTest::captionsAndLayout() {
+void Chapter5LessonsB::captionsAndLayout() {
     QFETCH(QString, cls);
     QFETCH(bool, inTest);
     QFETCH(QString, panel);
@@ -158,9 +110,9 @@ void Q5bLessonsTest::captionsAndLayout() {
     QCOMPARE(box->geometry(), QRect(408, l.metrics.FigureTop, 332, textHeight));
 }
 
-void Q5bLessonsTest::stressSymbolsAreGreekWithTheirIndices() {
+void Chapter5LessonsB::stressSymbolsAreGreekWithTheirIndices() {
     LessonOnMenu mohr(QStringLiteral("TFH51"));
-    const QStringList m = textOf(mohr);
+    const QStringList m = mohr.text();
     QCOMPARE(m.value(0), QStringLiteral("Mohr's Circle."));
     QCOMPARE(m.value(1), QStringLiteral(" "));
     const QString all = m.join('\n');
@@ -170,7 +122,7 @@ void Q5bLessonsTest::stressSymbolsAreGreekWithTheirIndices() {
     QCOMPARE(all.count(QStringLiteral("{")), 6);
 
     LessonOnMenu stresses(QStringLiteral("TFH52"));
-    const QStringList s = textOf(stresses);
+    const QStringList s = stresses.text();
     QCOMPARE(s.value(0), QStringLiteral("Transformation formulas."));
     QVERIFY(s.contains(QStringLiteral("{σ}_nn = {σ}_xx sin²({α}) + {σ}_yy cos²({α}) +")));
     QVERIFY(s.contains(QStringLiteral("     {σ}_xy sin({α}) cos({α}) + {σ}_yx cos({α}) sin({α}).")));
@@ -179,7 +131,7 @@ void Q5bLessonsTest::stressSymbolsAreGreekWithTheirIndices() {
 
     for (const char* cls : {"TFH54", "TFH55"}) {
         LessonOnMenu l(QString::fromLatin1(cls));
-        const QStringList t = textOf(l);
+        const QStringList t = l.text();
         QVERIFY(t.last().endsWith(QStringLiteral("the friction angle {φ}.")));
         QCOMPARE(t.join('\n').count(QStringLiteral("{")), 1);
     }
@@ -194,15 +146,15 @@ void Q5bLessonsTest::stressSymbolsAreGreekWithTheirIndices() {
         }
 }
 
-void Q5bLessonsTest::closingSentenceOnlyInTheSummary() {
+void Chapter5LessonsB::closingSentenceOnlyInTheSummary() {
     LessonOnMenu test(QStringLiteral("TFH52"), true), summary(QStringLiteral("TFH52"), false);
-    const QStringList t = textOf(test), s = textOf(summary);
+    const QStringList t = test.text(), s = summary.text();
     QVERIFY(t.last().startsWith(QStringLiteral("     {σ}_xy sin²")));
     QVERIFY(s.last().contains(QStringLiteral("Mohr's graphical construction")));
     QCOMPARE(s.mid(0, t.size()), t);
 }
 
-void Q5bLessonsTest::checkBoxBesideTheMenuButton() {
+void Chapter5LessonsB::checkBoxBesideTheMenuButton() {
     LessonOnMenu l(QStringLiteral("TFH51"));
     // The element turns only while the page is shown.
     QVERIFY(!l.timer()->enabled());
@@ -218,7 +170,7 @@ void Q5bLessonsTest::checkBoxBesideTheMenuButton() {
     QCOMPARE(l.timer()->interval(), 20);
 }
 
-void Q5bLessonsTest::stressPointsStayDiametricallyOpposite() {
+void Chapter5LessonsB::stressPointsStayDiametricallyOpposite() {
     LessonOnMenu l(QStringLiteral("TFH51"));
     l.open();
     const int H2 = 2 * l.metrics.FigureHeight;
@@ -255,7 +207,7 @@ void Q5bLessonsTest::stressPointsStayDiametricallyOpposite() {
     QCOMPARE(l.at(83, 104), clYellow);
 }
 
-void Q5bLessonsTest::uncheckedStandsStillAndTurnsOnFromTheSameAngle() {
+void Chapter5LessonsB::uncheckedStandsStillAndTurnsOnFromTheSameAngle() {
     LessonOnMenu l(QStringLiteral("TFH51")), reference(QStringLiteral("TFH51"));
     l.open();
     l.tick(40);
@@ -282,7 +234,7 @@ void Q5bLessonsTest::uncheckedStandsStillAndTurnsOnFromTheSameAngle() {
     QCOMPARE(l.figure(H2), reference.figure(H2));
 }
 
-void Q5bLessonsTest::menuStopsTheRotationAndReopeningStartsAtZero() {
+void Chapter5LessonsB::menuStopsTheRotationAndReopeningStartsAtZero() {
     LessonOnMenu l(QStringLiteral("TFH51"));
     l.open();
     const int H2 = 2 * l.metrics.FigureHeight;
@@ -296,7 +248,7 @@ void Q5bLessonsTest::menuStopsTheRotationAndReopeningStartsAtZero() {
     QCOMPARE(l.figure(H2), first);
 }
 
-void Q5bLessonsTest::transformationTriangleAppearsAtTheFirstTick() {
+void Chapter5LessonsB::transformationTriangleAppearsAtTheFirstTick() {
     LessonOnMenu l(QStringLiteral("TFH52"));
     for (int visit = 0; visit < 2; ++visit) {
         l.open();
@@ -321,7 +273,7 @@ void Q5bLessonsTest::transformationTriangleAppearsAtTheFirstTick() {
     }
 }
 
-void Q5bLessonsTest::failureCirclesGrowTestByTest_data() {
+void Chapter5LessonsB::failureCirclesGrowTestByTest_data() {
     QTest::addColumn<QString>("cls");
     QTest::addColumn<QPoint>("top1");  // the top of the last circle of test 1
     QTest::addColumn<QPoint>("top2");  // and of test 2
@@ -331,7 +283,7 @@ void Q5bLessonsTest::failureCirclesGrowTestByTest_data() {
     QTest::newRow("undrained") << "TFH55" << QPoint(139, 64) << QPoint(192, 41) << QPoint(173, 90);
 }
 
-void Q5bLessonsTest::failureCirclesGrowTestByTest() {
+void Chapter5LessonsB::failureCirclesGrowTestByTest() {
     QFETCH(QString, cls);
     QFETCH(QPoint, top1);
     QFETCH(QPoint, top2);
@@ -347,18 +299,18 @@ void Q5bLessonsTest::failureCirclesGrowTestByTest() {
     QVERIFY(!circleAt(top1) && !circleAt(top2));
     QCOMPARE(l.at(280, 94), clBlack);
     QCOMPARE(l.at(83, 40), clBlack);
-    QCOMPARE(count(first, area, clRed), 0);
+    QCOMPARE(countPixels(first, area, clRed), 0);
 
     l.tick(10);  // test 1 complete
     QVERIFY(circleAt(top1) && !circleAt(top2) && !circleAt(small2));
     l.tick(1);  // test 2 begins with its smallest circle
     QVERIFY(circleAt(small2) && !circleAt(top2));
-    QCOMPARE(count(l.figure(Hf), area, clRed), 0);
+    QCOMPARE(countPixels(l.figure(Hf), area, clRed), 0);
     l.tick(9);  // both complete, with the failure lines above and below the axis
     QVERIFY(circleAt(top1) && circleAt(top2));
     const QImage last = l.figure(Hf);
-    QVERIFY(count(last, QRect(1, 1, 330, 92), clRed) > 100);
-    QVERIFY(count(last, QRect(1, 96, 330, Hf - 97), clRed) > 100);
+    QVERIFY(countPixels(last, QRect(1, 1, 330, 92), clRed) > 100);
+    QVERIFY(countPixels(last, QRect(1, 96, 330, Hf - 97), clRed) > 100);
 
     // Test 3 is never drawn: the picture stays.
     for (int i = 0; i < 4; ++i) {
@@ -371,7 +323,7 @@ void Q5bLessonsTest::failureCirclesGrowTestByTest() {
     QCOMPARE(l.figure(Hf), first);
 }
 
-void Q5bLessonsTest::failureFigureIsNineTenthsHigh_data() {
+void Chapter5LessonsB::failureFigureIsNineTenthsHigh_data() {
     QTest::addColumn<QString>("cls");
     QTest::addColumn<bool>("inTest");
     QTest::addColumn<int>("height");
@@ -380,7 +332,7 @@ void Q5bLessonsTest::failureFigureIsNineTenthsHigh_data() {
     QTest::newRow("undrained, summary") << "TFH55" << false << 194;
 }
 
-void Q5bLessonsTest::failureFigureIsNineTenthsHigh() {
+void Chapter5LessonsB::failureFigureIsNineTenthsHigh() {
     QFETCH(QString, cls);
     QFETCH(bool, inTest);
     QFETCH(int, height);
@@ -393,5 +345,5 @@ void Q5bLessonsTest::failureFigureIsNineTenthsHigh() {
     QCOMPARE(l.at(280, height / 2), clBlack);  // the σ axis at half height
 }
 
-QTEST_MAIN(Q5bLessonsTest)
-#include "test_q5b_lessons.moc"
+QTEST_MAIN(Chapter5LessonsB)
+#include "test_lessons_chapter5_b.moc"

@@ -25,27 +25,8 @@ constexpr int kSeeds = 200;
 QString pageClass(int number) { return QStringLiteral("TFP2") + (number == 10 ? QStringLiteral("A") : QString::number(number)); }
 
 std::unique_ptr<Problem> drawn(int number, quint64 seed) {
-    Rng::setTestSeed(seed);
-    Rng rng(pageClass(number).toStdString());
-    rng.randomize();
-    auto problem = test2::makeProblem(number);
-    problem->drawData(rng);
-    Rng::setTestSeed(std::nullopt);
-    return problem;
-}
-
-// Matches lines against templates in which {0} stands for a whole number and {n} for a number with n decimals,
-// each right-aligned in its field (so possibly after blanks).
-bool matches(const QStringList& templates, const QStringList& lines) {
-    if (templates.size() != lines.size()) return false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QString pattern = QRegularExpression::escape(templates[i]);
-        pattern.replace(QStringLiteral("\\{0\\}"), QStringLiteral(" *\\d+"))
-            .replace(QStringLiteral("\\{1\\}"), QStringLiteral(" *\\d+\\.\\d"))
-            .replace(QStringLiteral("\\{2\\}"), QStringLiteral(" *\\d+\\.\\d\\d"));
-        if (!QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(lines[i]).hasMatch()) return false;
-    }
-    return true;
+    return drawnAt(seed, pageClass(number).toStdString(), [number] { return test2::makeProblem(number); },
+                   Randomized::Yes);
 }
 
 // A page of test 2 drawn from a seed and opened as the menu opens it: shown, activated, answer box entered.
@@ -72,20 +53,9 @@ struct OpenedPage : PageOnMenu {
     test2::SinkingFloatProblem& sinking() { return static_cast<test2::SinkingFloatProblem&>(page->problem()); }
 };
 
-struct Pixel {
-    int x, y;
-    Color c;
-};
-
-void expectPixels(const QImage& f, std::initializer_list<Pixel> pixels) {
-    for (const Pixel& p : pixels)
-        QVERIFY2(f.pixel(p.x, p.y) == p.c,
-                 qPrintable(QStringLiteral("(%1, %2) is %3").arg(p.x).arg(p.y).arg(f.pixel(p.x, p.y), 8, 16)));
-}
-
 }  // namespace
 
-class Q2bProblems : public QObject {
+class Test2ProblemsB : public QObject {
     Q_OBJECT
 
 private slots:
@@ -110,14 +80,14 @@ private slots:
     void activationFloatsTheBodyAgain();
 };
 
-void Q2bProblems::questionNumbersLeadToTheJudgedAnswer_data() {
+void Test2ProblemsB::questionNumbersLeadToTheJudgedAnswer_data() {
     QTest::addColumn<int>("number");
     QTest::newRow("TFP28") << 8;
     QTest::newRow("TFP2A") << 10;
 }
 
 // The student's way: from the numbers in the question to the stress below the structure.
-void Q2bProblems::questionNumbersLeadToTheJudgedAnswer() {
+void Test2ProblemsB::questionNumbersLeadToTheJudgedAnswer() {
     QFETCH(int, number);
     for (quint64 seed = 1; seed <= kSeeds; ++seed) {
         const auto p = drawn(number, seed);
@@ -143,7 +113,7 @@ void Q2bProblems::questionNumbersLeadToTheJudgedAnswer() {
     }
 }
 
-void Q2bProblems::balloonIsJudgedAroundZeroAgainstTheTotalStress() {
+void Test2ProblemsB::balloonIsJudgedAroundZeroAgainstTheTotalStress() {
     std::set<double> depths;
     for (quint64 seed = 1; seed <= kSeeds; ++seed) {
         const auto p = drawn(4, seed);
@@ -158,7 +128,7 @@ void Q2bProblems::balloonIsJudgedAroundZeroAgainstTheTotalStress() {
     QVERIFY(depths.size() > 10);
 }
 
-void Q2bProblems::textsAreTheCourseTexts_data() {
+void Test2ProblemsB::textsAreTheCourseTexts_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QStringList>("question");
     QTest::addColumn<QStringList>("response");
@@ -202,7 +172,7 @@ void Q2bProblems::textsAreTheCourseTexts_data() {
                            << "Your answer is correct." << "Your answer is not correct.";
 }
 
-void Q2bProblems::textsAreTheCourseTexts() {
+void Test2ProblemsB::textsAreTheCourseTexts() {
     QFETCH(int, number);
     QFETCH(QStringList, question);
     QFETCH(QStringList, response);
@@ -210,14 +180,14 @@ void Q2bProblems::textsAreTheCourseTexts() {
     QFETCH(QString, wrong);
     for (quint64 seed = 1; seed <= 30; ++seed) {
         const auto p = drawn(number, seed);
-        QVERIFY2(matches(question, p->question()), qPrintable(p->question().join('\n')));
-        QVERIFY2(matches(response, p->response()), qPrintable(p->response().join('\n')));
+        QVERIFY2(matchesTemplates(question, p->question()), qPrintable(p->question().join('\n')));
+        QVERIFY2(matchesTemplates(response, p->response()), qPrintable(p->response().join('\n')));
         QCOMPARE(p->rightVerdict(), right);
         QCOMPARE(p->wrongVerdict(), wrong);
     }
 }
 
-void Q2bProblems::answerChecks_data() {
+void Test2ProblemsB::answerChecks_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("error");  // empty: accepted for judgement
@@ -243,22 +213,15 @@ void Q2bProblems::answerChecks_data() {
     QTest::newRow("10: leading blank") << 10 << " 12" << "";
 }
 
-void Q2bProblems::answerChecks() {
+void Test2ProblemsB::answerChecks() {
     QFETCH(int, number);
     QFETCH(QString, typed);
     QFETCH(QString, error);
     const auto p = drawn(number, 3);
-    const auto reading = readAnswer(typed, p->check());
-    QVERIFY(reading.has_value());
-    if (error.isEmpty()) {
-        QVERIFY2(reading->value.has_value(), qPrintable(reading->error));
-    } else {
-        QVERIFY(!reading->value.has_value());
-        QCOMPARE(reading->error, error);
-    }
+    expectReading(*p, typed, error);
 }
 
-void Q2bProblems::coffeeOptionsPutTheRightAnswerAtItsPosition() {
+void Test2ProblemsB::coffeeOptionsPutTheRightAnswerAtItsPosition() {
     const QString right = QStringLiteral("About twice as large,");
     const QSet<QString> options = {"About twice as large,", "About 10 % larger,", "Practically no influence,",
                                    "About 10 times as large,"};
@@ -293,7 +256,7 @@ void Q2bProblems::coffeeOptionsPutTheRightAnswerAtItsPosition() {
 
 // Figures: W = 332, H = 209, figure coordinates; the frame at (0, 0) and (331, 208).
 
-void Q2bProblems::bodySinksInTheTankAndRests_data() {
+void Test2ProblemsB::bodySinksInTheTankAndRests_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<Color>("body");
     QTest::addColumn<int>("firstY");  // a pixel inside the body on its centre line, at the start
@@ -303,7 +266,7 @@ void Q2bProblems::bodySinksInTheTankAndRests_data() {
     QTest::newRow("coffee") << 7 << clRed << 59 << 184 << 125;
 }
 
-void Q2bProblems::bodySinksInTheTankAndRests() {
+void Test2ProblemsB::bodySinksInTheTankAndRests() {
     QFETCH(int, number);
     QFETCH(Color, body);
     QFETCH(int, firstY);
@@ -332,7 +295,7 @@ void Q2bProblems::bodySinksInTheTankAndRests() {
 }
 
 // Before anything is drawn the body may sink 10 pixels; every drawing sets where it comes to rest.
-void Q2bProblems::sinkingLimitComesFromTheDrawing() {
+void Test2ProblemsB::sinkingLimitComesFromTheDrawing() {
     Harness h;
     const auto p = drawn(4, 1);
     p->restartAnimation();
@@ -346,7 +309,7 @@ void Q2bProblems::sinkingLimitComesFromTheDrawing() {
     QCOMPARE(moved, 130);
 }
 
-void Q2bProblems::floatRocksBetweenItsEnds() {
+void Test2ProblemsB::floatRocksBetweenItsEnds() {
     RockingFloat f;
     std::vector<int> xs;
     for (int i = 0; i < 60; ++i) {
@@ -367,7 +330,7 @@ void Q2bProblems::floatRocksBetweenItsEnds() {
     QCOMPARE(f.x, xs.back());  // a sinking float no longer rocks
 }
 
-void Q2bProblems::tunnelElementRocksSlowlyThenSinksFloodedOntoTheBed() {
+void Test2ProblemsB::tunnelElementRocksSlowlyThenSinksFloodedOntoTheBed() {
     Harness h;
     OpenedPage s(8);
     auto* sink = s.page->findChild<Button*>(QStringLiteral("ButtonSink"));
@@ -398,14 +361,14 @@ void Q2bProblems::tunnelElementRocksSlowlyThenSinksFloodedOntoTheBed() {
     QCOMPARE(s.interval(), 75);
 }
 
-void Q2bProblems::caissonSinksSlowlyWhileTheProblemIsOpen_data() {
+void Test2ProblemsB::caissonSinksSlowlyWhileTheProblemIsOpen_data() {
     QTest::addColumn<bool>("answeredFirst");
     QTest::addColumn<int>("interval");
     QTest::newRow("open") << false << 250;
     QTest::newRow("answered") << true << 75;
 }
 
-void Q2bProblems::caissonSinksSlowlyWhileTheProblemIsOpen() {
+void Test2ProblemsB::caissonSinksSlowlyWhileTheProblemIsOpen() {
     QFETCH(bool, answeredFirst);
     QFETCH(int, interval);
     Harness h;
@@ -423,7 +386,7 @@ void Q2bProblems::caissonSinksSlowlyWhileTheProblemIsOpen() {
     if (!answeredFirst) QCOMPARE(s.page->activeControl(), s.page->EditVraag);
 }
 
-void Q2bProblems::caissonAirIsPushedOutUntilItsRimGoesUnder() {
+void Test2ProblemsB::caissonAirIsPushedOutUntilItsRimGoesUnder() {
     Harness h;
     OpenedPage s(10);
     // Afloat: walls 99 … 118 and 213 … 232 from y = 64 down to 147, the floor from 128; dry inside.
@@ -443,13 +406,13 @@ void Q2bProblems::caissonAirIsPushedOutUntilItsRimGoesUnder() {
     expectPixels(s.figure(), {{166, 189, clGray}, {166, 190, clYellow}, {110, 106, clGray}});
 }
 
-void Q2bProblems::activationFloatsTheBodyAgain_data() {
+void Test2ProblemsB::activationFloatsTheBodyAgain_data() {
     QTest::addColumn<int>("number");
     QTest::newRow("tunnel element") << 8;
     QTest::newRow("caisson") << 10;
 }
 
-void Q2bProblems::activationFloatsTheBodyAgain() {
+void Test2ProblemsB::activationFloatsTheBodyAgain() {
     QFETCH(int, number);
     Harness h;
     OpenedPage s(number);
@@ -468,5 +431,5 @@ void Q2bProblems::activationFloatsTheBodyAgain() {
     QCOMPARE(f.direction, 1);
 }
 
-QTEST_MAIN(Q2bProblems)
-#include "test_q2b_problems.moc"
+QTEST_MAIN(Test2ProblemsB)
+#include "test_test2_problems_b.moc"

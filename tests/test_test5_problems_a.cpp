@@ -23,12 +23,7 @@ constexpr int kSeeds = 200;
 const double kArea = 0.25 * M_PI * 0.038 * 0.038;  // m²
 
 std::unique_ptr<Problem> drawn(int number, quint64 seed) {
-    Rng::setTestSeed(seed);
-    Rng rng("TFP5" + std::to_string(number));
-    auto problem = test5::makeProblem(number);
-    problem->drawData(rng);
-    Rng::setTestSeed(std::nullopt);
-    return problem;
+    return drawnAt(seed, "TFP5" + std::to_string(number), [number] { return test5::makeProblem(number); });
 }
 
 double deg(double rad) { return rad * 180 / M_PI; }
@@ -136,25 +131,6 @@ const Texts& textsOf(int number) {
     return texts.at(number);
 }
 
-bool matches(const QStringList& templates, const QStringList& lines) {
-    if (templates.size() != lines.size()) return false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QString pattern = QRegularExpression::escape(templates[i]);
-        // A field wider than its number is padded with blanks on the left.
-        pattern.replace(QStringLiteral("\\{0\\}"), QStringLiteral(" *\\d+"))
-            .replace(QStringLiteral("\\{1\\}"), QStringLiteral(" *\\d+\\.\\d"))
-            .replace(QStringLiteral("\\{2\\}"), QStringLiteral(" *\\d+\\.\\d\\d"));
-        if (!QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(lines[i]).hasMatch()) return false;
-    }
-    return true;
-}
-
-double halfLastDigit(const QString& line) {
-    static const QRegularExpression decimals(QStringLiteral("\\d+\\.(\\d+)"));
-    const auto m = decimals.match(line);
-    return 0.5 * std::pow(10.0, m.hasMatch() ? -m.capturedLength(1) : 0) + 1e-9;
-}
-
 // --- pages and their figures
 
 struct SeededPage : PageOnMenu {
@@ -180,22 +156,12 @@ QImage shownFigure(ProblemPage& page, int height) {
     return area;
 }
 
-using Pixels = std::initializer_list<std::tuple<int, int, Color>>;
-
-void expectPixels(const QImage& f, Pixels points) {
-    for (const auto& [x, y, c] : points)
-        QVERIFY2(f.pixel(x, y) == c, qPrintable(QStringLiteral("(%1, %2) is %3, not %4")
-                                                     .arg(x)
-                                                     .arg(y)
-                                                     .arg(colorName(f.pixel(x, y)), colorName(c))));
-}
-
 // The triaxial cell in Quarvel5's figure area (332 x 209): a bitmap of 332 x 313.
 constexpr int kCellHeight = 313;
 
 }  // namespace
 
-class Test5ProblemsQ5a : public QObject {
+class Test5ProblemsA : public QObject {
     Q_OBJECT
     Harness harness;
     void pages_data();
@@ -225,7 +191,7 @@ private slots:
     void stressPathsDrawnThick();
 };
 
-void Test5ProblemsQ5a::pages_data() {
+void Test5ProblemsA::pages_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("right");
     QTest::addColumn<QString>("wrong");
@@ -237,7 +203,7 @@ void Test5ProblemsQ5a::pages_data() {
     QTest::newRow("TFP59") << 9 << "Your answer is correct." << "Your answer is not correct.";
 }
 
-void Test5ProblemsQ5a::questionNumbersLeadToTheJudgedAnswer() {
+void Test5ProblemsA::questionNumbersLeadToTheJudgedAnswer() {
     QFETCH(int, number);
     for (quint64 seed = 1; seed <= kSeeds; ++seed) {
         const auto p = drawn(number, seed);
@@ -247,11 +213,11 @@ void Test5ProblemsQ5a::questionNumbersLeadToTheJudgedAnswer() {
         // Only the rounding of the shown numbers may separate the two.
         QVERIFY2(std::abs(x - c) <= 0.005 * c, qPrintable(QStringLiteral("%1 vs %2").arg(x).arg(c)));
         const QString line = p->response().first();
-        QVERIFY2(std::abs(numbersIn({line}).first() - c) <= halfLastDigit(line), qPrintable(line));
+        QVERIFY2(std::abs(numbersIn({line}).first() - c) <= halfLastDigit(line) + 1e-9, qPrintable(line));
     }
 }
 
-void Test5ProblemsQ5a::toleranceEdges() {
+void Test5ProblemsA::toleranceEdges() {
     QFETCH(int, number);
     for (quint64 seed = 1; seed <= 20; ++seed) {
         const auto p = drawn(number, seed);
@@ -269,7 +235,7 @@ void Test5ProblemsQ5a::toleranceEdges() {
     }
 }
 
-void Test5ProblemsQ5a::textsAreTheCoursesOwn() {
+void Test5ProblemsA::textsAreTheCoursesOwn() {
     QFETCH(int, number);
     QFETCH(QString, right);
     QFETCH(QString, wrong);
@@ -277,14 +243,14 @@ void Test5ProblemsQ5a::textsAreTheCoursesOwn() {
     for (quint64 seed = 1; seed <= kSeeds; ++seed) {
         const auto p = drawn(number, seed);
         const QStringList q = p->question(), r = p->response();
-        QVERIFY2(matches(texts.question, q), qPrintable(q.join('\n')));
-        QVERIFY2(matches(texts.response, r), qPrintable(r.join('\n')));
+        QVERIFY2(matchesTemplates(texts.question, q), qPrintable(q.join('\n')));
+        QVERIFY2(matchesTemplates(texts.response, r), qPrintable(r.join('\n')));
         QCOMPARE(p->rightVerdict(), right);
         QCOMPARE(p->wrongVerdict(), wrong);
     }
 }
 
-void Test5ProblemsQ5a::answerChecks_data() {
+void Test5ProblemsA::answerChecks_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("error");  // empty: judged
@@ -308,22 +274,15 @@ void Test5ProblemsQ5a::answerChecks_data() {
     QTest::newRow("TFP58: comma") << 8 << "1,5" << number;
 }
 
-void Test5ProblemsQ5a::answerChecks() {
+void Test5ProblemsA::answerChecks() {
     QFETCH(int, number);
     QFETCH(QString, typed);
     QFETCH(QString, error);
     const auto p = drawn(number, 5);
-    const auto reading = readAnswer(typed, p->check());
-    QVERIFY(reading.has_value());
-    if (error.isEmpty()) {
-        QVERIFY2(reading->value.has_value(), qPrintable(reading->error));
-    } else {
-        QVERIFY(!reading->value.has_value());
-        QCOMPARE(reading->error, error);
-    }
+    expectReading(*p, typed, error);
 }
 
-void Test5ProblemsQ5a::boxHeights_data() {
+void Test5ProblemsA::boxHeights_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("question");
     QTest::addColumn<int>("responseTop");
@@ -335,7 +294,7 @@ void Test5ProblemsQ5a::boxHeights_data() {
     QTest::newRow("TFP59") << 9 << 209 << 342 << 190;
 }
 
-void Test5ProblemsQ5a::boxHeights() {
+void Test5ProblemsA::boxHeights() {
     QFETCH(int, number);
     QFETCH(int, question);
     QFETCH(int, responseTop);
@@ -346,7 +305,7 @@ void Test5ProblemsQ5a::boxHeights() {
     QCOMPARE(s.page->MemoRespons->geometry(), QRect(408, responseTop, 332, responseHeight));
 }
 
-void Test5ProblemsQ5a::hostileAnswersOnTheRealPages_data() {
+void Test5ProblemsA::hostileAnswersOnTheRealPages_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("negativeJudged");  // on the pages that take any number
     QTest::addColumn<bool>("positiveJudged");
@@ -358,7 +317,7 @@ void Test5ProblemsQ5a::hostileAnswersOnTheRealPages_data() {
     QTest::newRow("1e300") << "1e300" << true << true;
 }
 
-void Test5ProblemsQ5a::hostileAnswersOnTheRealPages() {
+void Test5ProblemsA::hostileAnswersOnTheRealPages() {
     QFETCH(QString, text);
     QFETCH(bool, negativeJudged);
     QFETCH(bool, positiveJudged);
@@ -391,7 +350,7 @@ void Test5ProblemsQ5a::hostileAnswersOnTheRealPages() {
 // The cell: wall at 100, floor at 303, lid down to 130, sample from 143 to 189 on the pedestal at 283,
 // its top at 179 + n div 4; the gauge centred at (166, 20 + n div 4).
 
-void Test5ProblemsQ5a::cellCompressedAfterTheQuestion_data() {
+void Test5ProblemsA::cellCompressedAfterTheQuestion_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("ticks");
     QTest::addColumn<Color>("sample");
@@ -402,7 +361,7 @@ void Test5ProblemsQ5a::cellCompressedAfterTheQuestion_data() {
     QTest::newRow("TFP59 at 90") << 9 << 90 << clOlive;
 }
 
-void Test5ProblemsQ5a::cellCompressedAfterTheQuestion() {
+void Test5ProblemsA::cellCompressedAfterTheQuestion() {
     QFETCH(int, number);
     QFETCH(int, ticks);
     QFETCH(Color, sample);
@@ -428,7 +387,7 @@ void Test5ProblemsQ5a::cellCompressedAfterTheQuestion() {
     if (ticks >= 90) expectPixels(f, {{174, gy - 6, clBlack}, {160, gy - 8, clWhite}});
 }
 
-void Test5ProblemsQ5a::cellAnimationStopsAndRestarts_data() {
+void Test5ProblemsA::cellAnimationStopsAndRestarts_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("last");
     QTest::addColumn<int>("height");
@@ -438,7 +397,7 @@ void Test5ProblemsQ5a::cellAnimationStopsAndRestarts_data() {
     QTest::newRow("TFP55") << 5 << 30 << 209;
 }
 
-void Test5ProblemsQ5a::cellAnimationStopsAndRestarts() {
+void Test5ProblemsA::cellAnimationStopsAndRestarts() {
     QFETCH(int, number);
     QFETCH(int, last);
     QFETCH(int, height);
@@ -456,7 +415,7 @@ void Test5ProblemsQ5a::cellAnimationStopsAndRestarts() {
     QCOMPARE(shownFigure(*s.page, height), first);
 }
 
-void Test5ProblemsQ5a::porePressureCellStandsStill() {
+void Test5ProblemsA::porePressureCellStandsStill() {
     SeededPage s(8);
     QVERIFY(!s.page->timer);
     s.page->EditVraagEnter();
@@ -465,7 +424,7 @@ void Test5ProblemsQ5a::porePressureCellStandsStill() {
     QVERIFY(!s.page->problem().tick());
 }
 
-void Test5ProblemsQ5a::twoTestsTickSlowlyUntilAsked() {
+void Test5ProblemsA::twoTestsTickSlowlyUntilAsked() {
     SeededPage s(9);
     QVERIFY(s.page->timer);
     QCOMPARE(s.page->timer->interval(), 1000);
@@ -474,7 +433,7 @@ void Test5ProblemsQ5a::twoTestsTickSlowlyUntilAsked() {
 }
 
 // The shear box (332 x 209): hinges at 55 and 277 on 185, walls 104 long, the sample from 61 to 269.
-void Test5ProblemsQ5a::shearBoxShears_data() {
+void Test5ProblemsA::shearBoxShears_data() {
     QTest::addColumn<int>("ticks");
     QTest::addColumn<Color>("leftOfSample");   // (66, 100)
     QTest::addColumn<Color>("rightOfWall");    // (280, 100)
@@ -485,7 +444,7 @@ void Test5ProblemsQ5a::shearBoxShears_data() {
     QTest::newRow("at 30") << 30 << clWhite << clYellow << clBlack << clWhite << 193;
 }
 
-void Test5ProblemsQ5a::shearBoxShears() {
+void Test5ProblemsA::shearBoxShears() {
     QFETCH(int, ticks);
     QFETCH(Color, leftOfSample);
     QFETCH(Color, rightOfWall);
@@ -501,7 +460,7 @@ void Test5ProblemsQ5a::shearBoxShears() {
                      {200, 83, shearArrow}, {57, 150, leftWall}});
 }
 
-void Test5ProblemsQ5a::stressPathsDrawnThick() {
+void Test5ProblemsA::stressPathsDrawnThick() {
     SeededPage s(6);
     s.page->EditVraagEnter();
     const QImage f = shownFigure(*s.page, 209);
@@ -527,5 +486,5 @@ void Test5ProblemsQ5a::stressPathsDrawnThick() {
     }
 }
 
-QTEST_MAIN(Test5ProblemsQ5a)
-#include "test_q5a_problems.moc"
+QTEST_MAIN(Test5ProblemsA)
+#include "test_test5_problems_a.moc"

@@ -27,12 +27,7 @@ const char* pageClass(int number) {
 }
 
 std::unique_ptr<Problem> drawn(int number, quint64 seed) {
-    Rng::setTestSeed(seed);
-    Rng rng(pageClass(number));
-    auto problem = test4::makeProblem(number);
-    problem->drawData(rng);
-    Rng::setTestSeed(std::nullopt);
-    return problem;
+    return drawnAt(seed, pageClass(number), [number] { return test4::makeProblem(number); });
 }
 
 // a / b rounded half to even, in whole numbers.
@@ -596,4 +591,4 @@ void Test4ProblemsTest::lowerButtonAfterJudgementKeepsFocusAway() {
 }
 
 QTEST_MAIN(Test4ProblemsTest)
-#include "test_q4b_problems.moc"
+#include "test_test4_problems_b.moc"

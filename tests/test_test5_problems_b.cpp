@@ -32,15 +32,9 @@ const char* pageClass(int number) {
     return "";
 }
 
+// As a page draws: its stream randomized once more when it is created.
 std::unique_ptr<Problem> drawn(int number, quint64 seed) {
-    Rng::setTestSeed(seed);
-    // As a page draws: its stream randomized once more when it is created.
-    Rng rng(pageClass(number));
-    rng.randomize();
-    auto problem = test5::makeProblem(number);
-    problem->drawData(rng);
-    Rng::setTestSeed(std::nullopt);
-    return problem;
+    return drawnAt(seed, pageClass(number), [number] { return test5::makeProblem(number); }, Randomized::Yes);
 }
 
 // The first seed whose question shows these numbers, in the order it shows them.
@@ -122,17 +116,14 @@ const Texts& textsOf(int number) {
 }
 
 // Field widths are the course's: (2) for whole numbers, (5:1) and (6:2) right-aligned.
-bool matches(const QStringList& templates, const QStringList& lines) {
-    if (templates.size() != lines.size()) return false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QString pattern = QRegularExpression::escape(templates[i]);
-        pattern.replace(QStringLiteral("\\{0\\}"), QStringLiteral("\\d\\d"))
-            .replace(QStringLiteral("\\{1\\}"), QStringLiteral("[ \\d]{2}\\d\\.\\d"))
-            .replace(QStringLiteral("\\{2\\}"), QStringLiteral("[ \\d-]{1,3}\\d\\.\\d\\d"))
-            .replace(QStringLiteral("\\{3\\}"), QStringLiteral("[ \\d]\\d\\.\\d"));
-        if (!QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(lines[i]).hasMatch()) return false;
+QString field(int decimals) {
+    switch (decimals) {
+    case 0: return QStringLiteral("\\d\\d");
+    case 1: return QStringLiteral("[ \\d]{2}\\d\\.\\d");
+    case 2: return QStringLiteral("[ \\d-]{1,3}\\d\\.\\d\\d");
+    case 3: return QStringLiteral("[ \\d]\\d\\.\\d");
     }
-    return true;
+    return QStringLiteral("\\{%1\\}").arg(decimals);
 }
 
 // A page of test 5 drawn from a fixed seed, opened.
@@ -149,28 +140,15 @@ struct SeededPage : PageOnMenu {
     }
 };
 
-void colours(const QImage& f, std::initializer_list<std::tuple<int, int, Color>> points) {
-    for (const auto& [x, y, c] : points)
-        QVERIFY2(f.pixel(x, y) == c,
-                 qPrintable(QStringLiteral("(%1, %2): %3").arg(x).arg(y).arg(colorName(f.pixel(x, y)))));
-}
-
-int count(const QImage& f, QRect area, Color c) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) n += f.pixel(x, y) == c;
-    return n;
-}
-
 // A label written on white: some ink, no other colour behind it.
 void labelOnWhite(const QImage& f, QRect box) {
-    QVERIFY2(count(f, box, clBlack) > 5, qPrintable(QStringLiteral("no ink at %1,%2").arg(box.x()).arg(box.y())));
-    QCOMPARE(count(f, box, clBlack) + count(f, box, clWhite), box.width() * box.height());
+    QVERIFY2(countPixels(f, box, clBlack) > 5, qPrintable(QStringLiteral("no ink at %1,%2").arg(box.x()).arg(box.y())));
+    QCOMPARE(countPixels(f, box, clBlack) + countPixels(f, box, clWhite), box.width() * box.height());
 }
 
 }  // namespace
 
-class Q5bProblemsTest : public QObject {
+class Test5ProblemsB : public QObject {
     Q_OBJECT
     void pages_data();
 
@@ -197,7 +175,7 @@ private slots:
     void mohrCircleTouchesItsEnvelopes();
 };
 
-void Q5bProblemsTest::pages_data() {
+void Test5ProblemsB::pages_data() {
     QTest::addColumn<int>("number");
     QTest::newRow("TFP51") << 1;
     QTest::newRow("TFP52") << 2;
@@ -205,7 +183,7 @@ void Q5bProblemsTest::pages_data() {
     QTest::newRow("TFP53B") << 10;
 }
 
-void Q5bProblemsTest::questionNumbersLeadToTheJudgedAnswer() {
+void Test5ProblemsB::questionNumbersLeadToTheJudgedAnswer() {
     QFETCH(int, number);
     for (quint64 seed = 1; seed <= kSeeds; ++seed) {
         const auto p = drawn(number, seed);
@@ -220,7 +198,7 @@ void Q5bProblemsTest::questionNumbersLeadToTheJudgedAnswer() {
     }
 }
 
-void Q5bProblemsTest::toleranceEdges() {
+void Test5ProblemsB::toleranceEdges() {
     QFETCH(int, number);
     for (quint64 seed = 1; seed <= 30; ++seed) {
         const auto p = drawn(number, seed);
@@ -235,13 +213,13 @@ void Q5bProblemsTest::toleranceEdges() {
     }
 }
 
-void Q5bProblemsTest::questionAndResponseInTheCoursesWords() {
+void Test5ProblemsB::questionAndResponseInTheCoursesWords() {
     QFETCH(int, number);
     const Texts& t = textsOf(number);
     for (quint64 seed = 1; seed <= kSeeds; ++seed) {
         const auto p = drawn(number, seed);
-        QVERIFY2(matches(t.question, p->question()), qPrintable(p->question().join('\n')));
-        QVERIFY2(matches(t.response, p->response()), qPrintable(p->response().join('\n')));
+        QVERIFY2(matchesTemplates(t.question, p->question(), field), qPrintable(p->question().join('\n')));
+        QVERIFY2(matchesTemplates(t.response, p->response(), field), qPrintable(p->response().join('\n')));
         QCOMPARE(p->rightVerdict(), t.right);
         QCOMPARE(p->wrongVerdict(), t.wrong);
         // Syx is Sxy.
@@ -250,7 +228,7 @@ void Q5bProblemsTest::questionAndResponseInTheCoursesWords() {
     }
 }
 
-void Q5bProblemsTest::everyNumberIsJudged_data() {
+void Test5ProblemsB::everyNumberIsJudged_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("judged");
     QTest::newRow("negative") << "-3" << true;
@@ -263,7 +241,7 @@ void Q5bProblemsTest::everyNumberIsJudged_data() {
     QTest::newRow("trailing blank") << "12 " << false;
 }
 
-void Q5bProblemsTest::everyNumberIsJudged() {
+void Test5ProblemsB::everyNumberIsJudged() {
     QFETCH(QString, typed);
     QFETCH(bool, judged);
     for (int number : {1, 2, 3, 10}) {
@@ -275,7 +253,7 @@ void Q5bProblemsTest::everyNumberIsJudged() {
     }
 }
 
-void Q5bProblemsTest::shearErrorIsMeasuredAgainstTheNormalStress_data() {
+void Test5ProblemsB::shearErrorIsMeasuredAgainstTheNormalStress_data() {
     QTest::addColumn<double>("answer");
     QTest::addColumn<bool>("right");
     // Snn = 46.659, Snt = -4.2967: 2.5 % of Snn is 1.1665 either side of Snt.
@@ -287,7 +265,7 @@ void Q5bProblemsTest::shearErrorIsMeasuredAgainstTheNormalStress_data() {
     QTest::newRow("the wrong sense") << 4.30 << false;
 }
 
-void Q5bProblemsTest::shearErrorIsMeasuredAgainstTheNormalStress() {
+void Test5ProblemsB::shearErrorIsMeasuredAgainstTheNormalStress() {
     QFETCH(double, answer);
     QFETCH(bool, right);
     const quint64 seed = seedShowing(1, {20, 14, 14, 40, 20});
@@ -307,7 +285,7 @@ void Q5bProblemsTest::shearErrorIsMeasuredAgainstTheNormalStress() {
     if (!right) QCOMPARE(s.page->MemoRespons->lines().first(), QStringLiteral("The correct answer is :  -4.30 kPa."));
 }
 
-void Q5bProblemsTest::normalStressLimits() {
+void Test5ProblemsB::normalStressLimits() {
     const quint64 seed = seedShowing(10, {20, 14, 14, 40, 20});
     QVERIFY(seed);
     const auto p = drawn(10, seed);
@@ -317,7 +295,7 @@ void Q5bProblemsTest::normalStressLimits() {
     QCOMPARE(p->correctAnswerLine(), QStringLiteral("The correct answer is :  46.66 kPa."));
 }
 
-void Q5bProblemsTest::principalStressAndFrictionAngleOfKnownData() {
+void Test5ProblemsB::principalStressAndFrictionAngleOfKnownData() {
     const quint64 principal = seedShowing(2, {12, 14, 14, 50});
     QVERIFY(principal);
     QCOMPARE(drawn(2, principal)->correctAnswerLine(), QStringLiteral("The correct answer is : 54.60 kPa."));
@@ -336,7 +314,7 @@ void Q5bProblemsTest::principalStressAndFrictionAngleOfKnownData() {
     QCOMPARE(found, 3);
 }
 
-void Q5bProblemsTest::principalStressPageHasTallerBoxes() {
+void Test5ProblemsB::principalStressPageHasTallerBoxes() {
     Harness h;
     SeededPage s(2, 3);
     QCOMPARE(s.page->MemoVraag->height(), 251);
@@ -347,7 +325,7 @@ void Q5bProblemsTest::principalStressPageHasTallerBoxes() {
     QCOMPARE(t.page->MemoVraag->height(), 209);
 }
 
-void Q5bProblemsTest::lastProblemMarksTheTenthResult() {
+void Test5ProblemsB::lastProblemMarksTheTenthResult() {
     Harness h;
     SeededPage s(10, 3);
     QCOMPARE(s.page->windowTitle(), QStringLiteral("Problem 10"));
@@ -362,14 +340,14 @@ void Q5bProblemsTest::lastProblemMarksTheTenthResult() {
 
 // Figures: W = 332, H = 209. With α = 20, Sxx = 20, Sxy = 14, Syy = 40 the triangle has its right angle at
 // (110, 140), its corners at (213, 140) and (110, 102), and the middle of its slanted side at (161, 121).
-void Q5bProblemsTest::stressTrianglesShowTheAskedStress() {
+void Test5ProblemsB::stressTrianglesShowTheAskedStress() {
     Harness h;
     const quint64 seed = seedShowing(1, {20, 14, 14, 40, 20});
     SeededPage shear(1, seed);
     SeededPage normal(10, seedShowing(10, {20, 14, 14, 40, 20}));
     const QImage fs = figureOf(*shear.page), fn = figureOf(*normal.page);
     for (const QImage& f : {fs, fn}) {
-        colours(f, {{0, 0, clBlack}, {331, 208, clBlack}, {1, 1, clWhite},
+        expectPixels(f, {{0, 0, clBlack}, {331, 208, clBlack}, {1, 1, clWhite},
                     {250, 140, clBlack}, {110, 60, clBlack},            // the axes
                     {115, 135, clYellow}, {200, 137, clYellow}, {112, 104, clYellow},
                     {105, 121, clBlack}, {99, 121, clBlack},            // Sxx onto the vertical face
@@ -380,26 +358,26 @@ void Q5bProblemsTest::stressTrianglesShowTheAskedStress() {
         labelOnWhite(f, {108, 7, 6, 12});     // "y"
     }
     // The shear stress along the plane, moved outward: from (138, 108) to (188, 126), written at (190, 118).
-    colours(fs, {{138, 108, clBlack}, {188, 126, clBlack}, {180, 69, clWhite}});
+    expectPixels(fs, {{138, 108, clBlack}, {188, 126, clBlack}, {180, 69, clWhite}});
     labelOnWhite(fs, {190, 118, 16, 12});
     // The normal stress onto the middle of the plane, from (180, 69); written 2 right of and 4 above its start.
-    colours(fn, {{180, 69, clBlack}, {161, 121, clBlack}, {138, 108, clWhite}});
+    expectPixels(fn, {{180, 69, clBlack}, {161, 121, clBlack}, {138, 108, clWhite}});
     labelOnWhite(fn, {182, 65, 16, 12});
 }
 
-void Q5bProblemsTest::principalStressSquare() {
+void Test5ProblemsB::principalStressSquare() {
     Harness h;
     SeededPage s(2, seedShowing(2, {12, 14, 14, 50}));
     const QImage f = figureOf(*s.page);
     // Square from (139, 76) to (194, 131); arrows of 12 and 50 pixels onto its faces; shear couples 7 each way.
-    colours(f, {{166, 103, clYellow}, {139, 103, clBlack}, {193, 103, clBlack},
+    expectPixels(f, {{166, 103, clYellow}, {139, 103, clBlack}, {193, 103, clBlack},
                 {127, 103, clBlack}, {206, 103, clBlack}, {126, 103, clWhite},
                 {166, 181, clBlack}, {166, 26, clBlack}, {166, 25, clWhite},
                 {137, 96, clBlack}, {137, 110, clBlack}, {196, 96, clBlack},
                 {200, 189, clBlack}, {33, 60, clBlack}, {20, 189, clWhite}});
 }
 
-void Q5bProblemsTest::mohrCircleTouchesItsEnvelopes() {
+void Test5ProblemsB::mohrCircleTouchesItsEnvelopes() {
     Harness h;
     quint64 seed = 0;
     for (quint64 k = 1; k < 100000 && !seed; ++k) {
@@ -410,12 +388,12 @@ void Q5bProblemsTest::mohrCircleTouchesItsEnvelopes() {
     SeededPage s(3, seed);
     const QImage f = figureOf(*s.page);
     // σ1 = 60, σ3 = 20 at 2 pixels per kPa: centre (113, 104), radius 40; envelopes to (113, 104 ∓ 46).
-    colours(f, {{153, 104, clBlack}, {113, 64, clBlack}, {113, 144, clBlack}, {113, 90, clWhite},
+    expectPixels(f, {{153, 104, clBlack}, {113, 64, clBlack}, {113, 144, clBlack}, {113, 90, clWhite},
                 {141, 76, clBlack}, {85, 132, clBlack},  // 45 degrees: (113 + 28, 104 ± 28)
                 {73, 81, clBlack}, {73, 127, clBlack}, {73, 75, clWhite},
                 {250, 104, clBlack}, {33, 40, clBlack}, {33, 170, clBlack}});
     labelOnWhite(f, {303, 90, 18, 12});  // "Sxx"
 }
 
-QTEST_MAIN(Q5bProblemsTest)
-#include "test_q5b_problems.moc"
+QTEST_MAIN(Test5ProblemsB)
+#include "test_test5_problems_b.moc"

@@ -13,73 +13,23 @@
 #include "toolkit/timer.h"
 
 using namespace qv;
+using testing::countPixels;
+using testing::expectPixels;
 
 namespace {
 
 const QString kPrefix = QStringLiteral("SOIL MECHANICS EXERCISES - 3 ");
 
-LayoutMetrics summaryMetrics() {
-    LayoutMetrics m;
-    m.FigureTop = 42;
-    m.FigureHeight = 216;
-    return m;
-}
-
-struct LessonOnMenu {
-    Form menu{QStringLiteral("TestMenu"), QStringLiteral("Menu"), clBtnFace};
-    LayoutMetrics metrics;
-    std::unique_ptr<Form> page;
-
+struct LessonOnMenu : testing::LessonOnMenu {
     explicit LessonOnMenu(const QString& cls, bool inTestProgram = true)
-        : metrics(inTestProgram ? testing::testMetrics() : summaryMetrics()) {
-        page = makeLesson(cls, LessonContext{metrics, inTestProgram, kPrefix, &menu});
-    }
-    void open() {
-        menu.hide();
-        page->open(page->openingControl());
-        page->grab();
-    }
-    template <typename T = QWidget>
-    T* control(const char* name) const {
-        return page->findChild<T*>(QString::fromLatin1(name));
-    }
+        : testing::LessonOnMenu(cls, inTestProgram, kPrefix) {}
     void click(const char* name) const { control<QAbstractButton>(name)->click(); }
-    void tick(int n = 1) const {
-        Timer* timer = page->timers().front();
-        for (int i = 0; i < n; ++i) timer->fire();
-    }
-    Color at(int x, int y) const { return page->surface().pixel(metrics.FigureLeft + x, metrics.FigureTop + y); }
     // Pixels in an area of the figure that are not white.
     int marked(QRect area) const {
-        int n = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x) n += at(x, y) != clWhite;
-        return n;
+        return area.width() * area.height() -
+               countPixels(page->surface(), area.translated(metrics.FigureLeft, metrics.FigureTop), clWhite);
     }
-    QStringList text() const;
 };
-
-// The text as the lessons write it: Greek runs in braces, an index after "_".
-QStringList LessonOnMenu::text() const {
-    QStringList lines;
-    for (QTextBlock b = control<RichEdit>("RichEdit")->document()->begin(); b.isValid(); b = b.next()) {
-        QString line;
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            const QString font = f.charFormat().property(QTextFormat::UserProperty).toString();
-            if (font == kSymbolFont) line += QLatin1Char('{') + f.text() + QLatin1Char('}');
-            else if (font == kGaramondFont) line += QLatin1Char('_') + f.text();
-            else line += f.text();
-        }
-        lines << line;
-    }
-    return lines;
-}
-
-void expectAt(const LessonOnMenu& l, std::initializer_list<std::tuple<int, int, Color>> points) {
-    for (const auto& [x, y, c] : points)
-        QVERIFY2(l.at(x, y) == c, qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(colorName(l.at(x, y)))));
-}
 
 }  // namespace
 
@@ -250,17 +200,17 @@ void GroundwaterLessons::permeameterStartsAfreshAfterReturn() {
     // The flow ran while nobody looked: showing the page empties the glass again.
     lesson.tick(500);
     lesson.open();
-    expectAt(lesson, {{0, 0, clBlack}, {166, 100, clYellow}, {166, H - 60, twoLayers ? clOlive : clYellow},
+    expectPixels(lesson.figure(), {{0, 0, clBlack}, {166, 100, clYellow}, {166, H - 60, twoLayers ? clOlive : clYellow},
                       {217, rim + 5, clWhite}, {217, H - 3, clBlack}});
     const QImage first = lesson.page->surface().copy();
 
     lesson.tick(fullAfter);
-    expectAt(lesson, {{217, rim + 5, clBlue}, {217, rim, clBlack}, {217, rim - 1, clWhite}});
+    expectPixels(lesson.figure(), {{217, rim + 5, clBlue}, {217, rim, clBlack}, {217, rim - 1, clWhite}});
 
     lesson.click("ReturnButton");
     QVERIFY(lesson.menu.isVisible());
     lesson.open();
-    expectAt(lesson, {{217, rim + 5, clWhite}});
+    expectPixels(lesson.figure(), {{217, rim + 5, clWhite}});
     QCOMPARE(lesson.page->surface().copy(), first);
 }
 
@@ -288,17 +238,17 @@ void GroundwaterLessons::reservoirRisesToDAndTheManSinksTwenty() {
     LessonOnMenu lesson(QStringLiteral("TFH32"));
     lesson.open();
     lesson.tick();
-    expectAt(lesson, {{0, 0, clBlack}, {166, 100, clYellow}, {228, 84, clBlue}, {228, 20, clWhite},
+    expectPixels(lesson.figure(), {{0, 0, clBlack}, {166, 100, clYellow}, {228, 84, clBlue}, {228, 20, clWhite},
                       {160, 78, clMaroon}, {166, 40, clRed}, {60, 140, clYellow}, {100, 140, clBlue}});
     QCOMPARE(lesson.marked(QRect(268, 35, 8, 20)), 0);  // no h yet
 
     lesson.click("StartButton");
     lesson.tick(45);
     // Within 20 pixels of D the man has not moved yet.
-    expectAt(lesson, {{160, 78, clMaroon}, {228, 40, clBlue}});
+    expectPixels(lesson.figure(), {{160, 78, clMaroon}, {228, 40, clBlue}});
     lesson.tick(20);
     // The reservoir stands at D; the man has sunk 20 pixels, his legs hidden in the sand.
-    expectAt(lesson, {{228, 20, clBlue}, {228, 13, clWhite}, {160, 78, clBlue}, {166, 60, clRed},
+    expectPixels(lesson.figure(), {{228, 20, clBlue}, {228, 13, clWhite}, {160, 78, clBlue}, {166, 60, clRed},
                       {166, 90, clYellow}, {166, 40, clWhite}, {60, 140, clBlue}});
     QVERIFY(lesson.marked(QRect(268, 35, 8, 20)) > 0);  // h and its heads
     const QImage last = lesson.page->surface().copy();
@@ -316,7 +266,7 @@ void GroundwaterLessons::quicksandRestsAfterReturnAndRestartsOnStart() {
     // Start again half way: the rise begins from the sand surface.
     lesson.click("StartButton");
     lesson.tick();
-    expectAt(lesson, {{228, 84, clBlue}, {228, 76, clWhite}});
+    expectPixels(lesson.figure(), {{228, 84, clBlue}, {228, 76, clWhite}});
 
     lesson.tick(40);
     lesson.click("ReturnSpeed");
@@ -327,4 +277,4 @@ void GroundwaterLessons::quicksandRestsAfterReturnAndRestartsOnStart() {
 }
 
 QTEST_MAIN(GroundwaterLessons)
-#include "test_q3a_groundwater_lessons.moc"
+#include "test_lessons_chapter3_a.moc"

@@ -29,13 +29,8 @@ QString pageClass(int number) {
 }
 
 std::unique_ptr<Problem> drawn(int number, quint64 seed) {
-    Rng::setTestSeed(seed);
-    Rng rng(pageClass(number).toStdString());
-    rng.randomize();
-    auto problem = test3::makeProblem(number);
-    problem->drawData(rng);
-    Rng::setTestSeed(std::nullopt);
-    return problem;
+    return drawnAt(seed, pageClass(number).toStdString(), [number] { return test3::makeProblem(number); },
+                   Randomized::Yes);
 }
 
 // --- the answer worked out from the shown numbers, the way a student would
@@ -133,25 +128,8 @@ const Texts& textsOf(int number) {
     return texts.at(number);
 }
 
-bool matches(const QStringList& templates, const QStringList& lines, QString* why) {
-    if (templates.size() != lines.size()) {
-        *why = QStringLiteral("%1 lines, expected %2").arg(lines.size()).arg(templates.size());
-        return false;
-    }
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QString pattern = QRegularExpression::escape(templates[i]);
-        // A field wider than its number starts with blanks: "{0} m" may read "  10 m" or "1000 m".
-        pattern.replace(QStringLiteral("\\{0\\}"), QStringLiteral(" *\\d+"))
-            .replace(QStringLiteral("\\{1\\}"), QStringLiteral(" *\\d+\\.\\d"))
-            .replace(QStringLiteral("\\{2\\}"), QStringLiteral(" *-?\\d+\\.\\d\\d"))
-            .replace(QStringLiteral("\\{5\\}"), QStringLiteral(" *\\d+\\.\\d{5}"));
-        if (!QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(lines[i]).hasMatch()) {
-            *why = QStringLiteral("line %1: %2").arg(i + 1).arg(lines[i]);
-            return false;
-        }
-    }
-    return true;
-}
+// A field wider than its number starts with blanks: "{0} m" may read "  10 m" or "1000 m"; {2} may be negative.
+QString field(int decimals) { return decimals == 2 ? QStringLiteral(" *-?\\d+\\.\\d\\d") : paddedNumber(decimals); }
 
 // A page on its menu from a fixed seed, opened: its question written.
 struct SeededPage : PageOnMenu {
@@ -170,18 +148,11 @@ struct SeededPage : PageOnMenu {
     }
 };
 
-using Points = std::vector<std::tuple<int, int, Color>>;
-
-void colours(const QImage& f, const Points& points) {
-    for (const auto& [x, y, c] : points)
-        QVERIFY2(f.pixel(x, y) == c,
-                 qPrintable(QStringLiteral("(%1, %2): %3, expected %4").arg(x).arg(y).arg(colorName(f.pixel(x, y)),
-                                                                                         colorName(c))));
-}
+using Points = std::vector<Pixel>;
 
 }  // namespace
 
-class Q3bProblems : public QObject {
+class Test3ProblemsB : public QObject {
     Q_OBJECT
     void pages_data();
     void drawnPages_data();
@@ -209,7 +180,7 @@ private slots:
     void figures();
 };
 
-void Q3bProblems::pages_data() {
+void Test3ProblemsB::pages_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<double>("tolerance");
     QTest::addColumn<QString>("right");
@@ -222,12 +193,12 @@ void Q3bProblems::pages_data() {
     QTest::newRow("TFP3A") << 10 << 5.0 << "That is correct." << "That is not correct.";
 }
 
-void Q3bProblems::drawnPages_data() {
+void Test3ProblemsB::drawnPages_data() {
     QTest::addColumn<int>("number");
     for (int n : {5, 6, 8, 9, 10}) QTest::newRow(qPrintable(pageClass(n))) << n;
 }
 
-void Q3bProblems::questionNumbersLeadToTheJudgedAnswer() {
+void Test3ProblemsB::questionNumbersLeadToTheJudgedAnswer() {
     QFETCH(int, number);
     for (quint64 seed = 1; seed <= kSeeds; ++seed) {
         const auto p = drawn(number, seed);
@@ -246,21 +217,16 @@ void Q3bProblems::questionNumbersLeadToTheJudgedAnswer() {
     }
 }
 
-void Q3bProblems::toleranceEdges() {
+void Test3ProblemsB::toleranceEdges() {
     QFETCH(int, number);
     QFETCH(double, tolerance);
     for (quint64 seed = 1; seed <= 20; ++seed) {
-        const auto p = drawn(number, seed);
-        const double c = p->correctAnswer();
-        QVERIFY(c > 0);
-        QVERIFY(p->isCorrect(c * (1 + 0.99 * tolerance / 100)));
-        QVERIFY(p->isCorrect(c * (1 - 0.99 * tolerance / 100)));
-        QVERIFY(!p->isCorrect(c * (1 + 1.01 * tolerance / 100)));
-        QVERIFY(!p->isCorrect(c * (1 - 1.01 * tolerance / 100)));
+        expectToleranceEdges(*drawn(number, seed), tolerance);
+        if (QTest::currentTestFailed()) return;
     }
 }
 
-void Q3bProblems::posedAndAnsweredInTheCoursesWords() {
+void Test3ProblemsB::posedAndAnsweredInTheCoursesWords() {
     QFETCH(int, number);
     QFETCH(QString, right);
     QFETCH(QString, wrong);
@@ -268,8 +234,8 @@ void Q3bProblems::posedAndAnsweredInTheCoursesWords() {
     for (quint64 seed = 1; seed <= 50; ++seed) {
         const auto p = drawn(number, seed);
         QString why;
-        QVERIFY2(matches(texts.question, p->question(), &why), qPrintable(why));
-        QVERIFY2(matches(texts.response, p->response(), &why), qPrintable(why));
+        QVERIFY2((why = templateMismatch(texts.question, p->question(), field)).isEmpty(), qPrintable(why));
+        QVERIFY2((why = templateMismatch(texts.response, p->response(), field)).isEmpty(), qPrintable(why));
         QCOMPARE(p->rightVerdict(), right);
         QCOMPARE(p->wrongVerdict(), wrong);
         // The data are drawn once: asking again poses the same question and judges alike.
@@ -278,7 +244,7 @@ void Q3bProblems::posedAndAnsweredInTheCoursesWords() {
     }
 }
 
-void Q3bProblems::answerChecks_data() {
+void Test3ProblemsB::answerChecks_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("error");  // empty: accepted for judgement
@@ -299,22 +265,15 @@ void Q3bProblems::answerChecks_data() {
     QTest::newRow("TFP39: exponent") << 9 << "1.2e1" << "";
 }
 
-void Q3bProblems::answerChecks() {
+void Test3ProblemsB::answerChecks() {
     QFETCH(int, number);
     QFETCH(QString, typed);
     QFETCH(QString, error);
     const auto p = drawn(number, 1);
-    const auto reading = readAnswer(typed, p->check());
-    QVERIFY(reading.has_value());
-    if (error.isEmpty()) {
-        QVERIFY2(reading->value.has_value(), qPrintable(reading->error));
-    } else {
-        QVERIFY(!reading->value.has_value());
-        QCOMPARE(reading->error, error);
-    }
+    expectReading(*p, typed, error);
 }
 
-void Q3bProblems::ellipticIntegralMatchesKnownValues_data() {
+void Test3ProblemsB::ellipticIntegralMatchesKnownValues_data() {
     QTest::addColumn<double>("m");
     QTest::addColumn<double>("K");
     QTest::newRow("0") << 0.0 << 1.5707963268;
@@ -324,13 +283,13 @@ void Q3bProblems::ellipticIntegralMatchesKnownValues_data() {
     QTest::newRow("0.99") << 0.99 << 3.6956373629;
 }
 
-void Q3bProblems::ellipticIntegralMatchesKnownValues() {
+void Test3ProblemsB::ellipticIntegralMatchesKnownValues() {
     QFETCH(double, m);
     QFETCH(double, K);
     QVERIFY2(std::abs(test3::EllipticK(m) - K) < 1e-7, qPrintable(QString::number(test3::EllipticK(m), 'g', 12)));
 }
 
-void Q3bProblems::ellipticIntegralFiniteOverTheWholeRange() {
+void Test3ProblemsB::ellipticIntegralFiniteOverTheWholeRange() {
     double previous = 0;
     for (int i = 0; i <= 100000; ++i) {
         const double m = i / 100000.0;
@@ -347,7 +306,7 @@ void Q3bProblems::ellipticIntegralFiniteOverTheWholeRange() {
         QVERIFY2(std::abs(test3::EllipticK(m) - cut) < 1e-9, qPrintable(QString::number(m, 'g', 17)));
 }
 
-void Q3bProblems::sluiceAcceptsTenPercentAndNeverShowsItsAnswer() {
+void Test3ProblemsB::sluiceAcceptsTenPercentAndNeverShowsItsAnswer() {
     const auto p = drawn(7, 1);
     const double Q = p->correctAnswer();
     QVERIFY2(std::abs(Q - 25.59) < 0.01, qPrintable(QString::number(Q, 'f', 4)));
@@ -367,7 +326,7 @@ void Q3bProblems::sluiceAcceptsTenPercentAndNeverShowsItsAnswer() {
     QVERIFY2(!response.contains(QRegularExpression(QStringLiteral("\\d"))), qPrintable(response));
 }
 
-void Q3bProblems::polderStressIsAFewKiloPascal() {
+void Test3ProblemsB::polderStressIsAFewKiloPascal() {
     std::set<int> seen;
     for (quint64 seed = 1; seed <= kSeeds; ++seed) {
         const auto p = drawn(8, seed);
@@ -381,7 +340,7 @@ void Q3bProblems::polderStressIsAFewKiloPascal() {
     QCOMPARE(seen, std::set<int>({3, 4, 5}));
 }
 
-void Q3bProblems::negativeStressIsJudgedNotRejected() {
+void Test3ProblemsB::negativeStressIsJudgedNotRejected() {
     Harness h;
     SeededPage s(9);
     s.answer(QStringLiteral("-.5"));
@@ -391,7 +350,7 @@ void Q3bProblems::negativeStressIsJudgedNotRejected() {
     QVERIFY(!s.menu->findChild<QWidget*>(QStringLiteral("ButtonProblem9"))->isEnabled());
 }
 
-void Q3bProblems::questionBoxHeights_data() {
+void Test3ProblemsB::questionBoxHeights_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("question");
     QTest::addColumn<int>("responseTop");
@@ -404,7 +363,7 @@ void Q3bProblems::questionBoxHeights_data() {
     QTest::newRow("TFP3A") << 10 << 251 << 384 << 118;
 }
 
-void Q3bProblems::questionBoxHeights() {
+void Test3ProblemsB::questionBoxHeights() {
     QFETCH(int, number);
     QFETCH(int, question);
     QFETCH(int, responseTop);
@@ -418,7 +377,7 @@ void Q3bProblems::questionBoxHeights() {
 }
 
 // Figures: W = 332, H = 209, figure coordinates; the frame at (0, 0) and (331, 208).
-void Q3bProblems::figures_data() {
+void Test3ProblemsB::figures_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<Points>("points");
     QTest::newRow("island") << 5 << Points{
@@ -450,18 +409,18 @@ void Q3bProblems::figures_data() {
         {308, 100, clBlue}, {316, 100, clBlack}, {34, 90, clOlive}, {298, 90, clOlive}}; // right canal, dikes
 }
 
-void Q3bProblems::figures() {
+void Test3ProblemsB::figures() {
     QFETCH(int, number);
     QFETCH(Points, points);
     Harness h;
     SeededPage s(number);
     const QImage f = figureOf(*s.page);
-    colours(f, {{0, 0, clBlack}, {331, 208, clBlack}, {331, 100, clBlack}});
-    colours(f, points);
+    expectPixels(f, {{0, 0, clBlack}, {331, 208, clBlack}, {331, 100, clBlack}});
+    expectPixels(f, points);
     // Static: answering changes nothing, and every paint draws the same.
     s.answer(QString::number(s.page->problem().correctAnswer() * 3));
     QCOMPARE(figureOf(*s.page), f);
 }
 
-QTEST_MAIN(Q3bProblems)
-#include "test_q3b_problems.moc"
+QTEST_MAIN(Test3ProblemsB)
+#include "test_test3_problems_b.moc"

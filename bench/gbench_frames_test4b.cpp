@@ -6,45 +6,20 @@
 //   TFP45b at T = 0.001 (40 nodes x 45 terms)          <= 1 ms a frame
 //   TFH44 / TFH45 at the first tick, t = 0.0005 (39 x 64) <= 1 ms a frame
 // The series is summed from cosines worked out once per node and exponentials once per term.
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <chrono>
 #include <cstdio>
 
+#include "bench/gbench_support.h"
 #include "figures/poreisochrone.h"
 #include "frame/problempage.h"
 #include "programs/program.h"
 #include "toolkit/timer.h"
 
 using namespace qv;
+using namespace qv::bench;
 
 namespace {
-
-std::unique_ptr<Program> program;
-
-Form* page(const char* cls) {
-    for (const auto& p : program->pages)
-        if (p->formClass() == QLatin1String(cls)) return p.get();
-    std::fprintf(stderr, "no page %s\n", cls);
-    std::abort();
-}
-
-void show(Form* form) {
-    for (const auto& p : program->pages) p->hide();
-    program->menu->hide();
-    form->open(form->openingControl());
-    QCoreApplication::processEvents();
-}
-
-double seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-void setBudget(benchmark::State& state, int intervalMs) {
-    state.counters["interval_ms"] = intervalMs;
-    state.counters["budget_us"] = std::min(0.05 * intervalMs, 2.0) * 1000;
-}
 
 // Target: well under the frame's 1 ms; the series is the part that grows with the terms.
 void BM_Series(benchmark::State& state, PoreIsochrone::Drainage drainage, double T) {
@@ -93,29 +68,18 @@ void BM_LessonFirstTick(benchmark::State& state, const char* cls) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    initApplication(QStringLiteral("Quarvel4"));
-    Timer::setManualClock(true);
-    program = buildProgram(QStringLiteral("Quarvel4"));
-
-    benchmark::RegisterBenchmark("isochrone series/top, T = 0.001", BM_Series, PoreIsochrone::Drainage::Top, 0.001)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("isochrone series/both faces, t = 0.0005", BM_Series,
-                                 PoreIsochrone::Drainage::BothFaces, 0.0005)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("TFP45b/frame T = 0.001", BM_ProblemFirstFrame)
-        ->UseManualTime()
-        ->Unit(benchmark::kMicrosecond);
-    for (const char* cls : {"TFH44", "TFH45"})
-        benchmark::RegisterBenchmark((std::string(cls) + "/first tick").c_str(), BM_LessonFirstTick, cls)
+    return runFrameBenchmarks(argc, argv, QStringLiteral("Quarvel4"), [] {
+        benchmark::RegisterBenchmark("isochrone series/top, T = 0.001", BM_Series, PoreIsochrone::Drainage::Top, 0.001)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("isochrone series/both faces, t = 0.0005", BM_Series,
+                                     PoreIsochrone::Drainage::BothFaces, 0.0005)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("TFP45b/frame T = 0.001", BM_ProblemFirstFrame)
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    program.reset();
-    return 0;
+        for (const char* cls : {"TFH44", "TFH45"})
+            benchmark::RegisterBenchmark((std::string(cls) + "/first tick").c_str(), BM_LessonFirstTick, cls)
+                ->UseManualTime()
+                ->Unit(benchmark::kMicrosecond);
+    });
 }

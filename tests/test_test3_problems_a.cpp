@@ -24,15 +24,8 @@ constexpr int kSeeds = 200;
 constexpr double kPi = 3.1415926;
 
 std::unique_ptr<Problem> drawn(int number, quint64 seed) {
-    Rng::setTestSeed(seed);
-    Rng rng("TFP3" + std::to_string(number));
-    auto problem = test3::makeProblem(number);
-    problem->drawData(rng);
-    Rng::setTestSeed(std::nullopt);
-    return problem;
+    return drawnAt(seed, "TFP3" + std::to_string(number), [number] { return test3::makeProblem(number); });
 }
-
-QString joined(const QStringList& lines) { return lines.join(QLatin1Char('\n')); }
 
 // The answer as a student works it out from the numbers shown.
 double fromQuestion(int number, const QStringList& q) {
@@ -53,19 +46,6 @@ double fromQuestion(int number, const QStringList& q) {
     }
     }
     return NAN;
-}
-
-// Templates: {0} an integer, {1} .. {5} a number with that many decimals, each after the blanks of its field.
-bool matches(const QStringList& templates, const QStringList& lines) {
-    if (templates.size() != lines.size()) return false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QString pattern = QRegularExpression::escape(templates[i]);
-        pattern.replace(QStringLiteral("\\{0\\}"), QStringLiteral(" *\\d+"));
-        for (int d = 1; d <= 5; ++d)
-            pattern.replace(QStringLiteral("\\{%1\\}").arg(d), QStringLiteral(" *\\d+\\.\\d{%1}").arg(d));
-        if (!QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(lines[i]).hasMatch()) return false;
-    }
-    return true;
 }
 
 const QString kSetting = QStringLiteral(
@@ -112,13 +92,6 @@ std::vector<Form> formsOf(int number) {
     return {};
 }
 
-// The shown number of a line stands for anything within half its last digit.
-double halfLastDigit(const QString& line) {
-    static const QRegularExpression decimals(QStringLiteral("\\d+\\.(\\d+)"));
-    const auto m = decimals.match(line);
-    return 0.5 * std::pow(10.0, m.hasMatch() ? -m.capturedLength(1) : 0) * 1.000001;
-}
-
 // A page of test 3 drawn from a seed, on its menu, opened as the menu opens it.
 struct OpenPage : PageOnMenu {
     explicit OpenPage(int number, quint64 seed = 5)
@@ -135,18 +108,7 @@ struct OpenPage : PageOnMenu {
     }
 };
 
-void expectColours(const QImage& f, std::initializer_list<std::tuple<int, int, Color>> points) {
-    for (const auto& [x, y, c] : points)
-        QVERIFY2(f.pixel(x, y) == c,
-                 qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(colorName(f.pixel(x, y)))));
-}
-
-int countNot(const QImage& f, QRect area, Color c) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) n += f.pixel(x, y) != c;
-    return n;
-}
+int countNot(const QImage& f, QRect area, Color c) { return area.width() * area.height() - countPixels(f, area, c); }
 
 }  // namespace
 
@@ -200,7 +162,7 @@ void GroundwaterProblems::questionNumbersLeadToTheJudgedAnswer() {
         // Only the rounding of the shown numbers separates the two: V to 0.1 cm³, t to the second.
         QVERIFY2(std::abs(x - c) <= 0.01 * c, qPrintable(QStringLiteral("%1 vs %2").arg(x).arg(c)));
         const QString line = p->response().first();
-        QVERIFY2(std::abs(numbersIn({line}).first() - c) <= halfLastDigit(line), qPrintable(line));
+        QVERIFY2(std::abs(numbersIn({line}).first() - c) <= halfLastDigit(line) * 1.000001, qPrintable(line));
     }
 }
 
@@ -236,7 +198,9 @@ void GroundwaterProblems::everyFormPosedInTheCoursesWords() {
         const auto p = drawn(number, seed);
         const QStringList q = p->question(), r = p->response();
         std::size_t k = 0;
-        while (k < forms.size() && !(matches(forms[k].question, q) && matches(forms[k].response, r))) ++k;
+        while (k < forms.size() &&
+               !(matchesTemplates(forms[k].question, q) && matchesTemplates(forms[k].response, r)))
+            ++k;
         QVERIFY2(k < forms.size(), qPrintable(joined(q) + "\n--\n" + joined(r)));
         seen.insert(k);
         QCOMPARE(p->rightVerdict(), right);
@@ -316,15 +280,9 @@ void GroundwaterProblems::answerChecks() {
     QFETCH(QString, typed);
     QFETCH(QString, error);
     const auto p = drawn(number, 7);
-    const auto reading = readAnswer(typed, p->check());
-    QVERIFY(reading.has_value());
-    if (error.isEmpty()) {
-        QVERIFY2(reading->value.has_value(), qPrintable(reading->error));
-        if (number == 4 && *reading->value == 0) QVERIFY(!p->isCorrect(0));
-    } else {
-        QVERIFY(!reading->value.has_value());
-        QCOMPARE(reading->error, error);
-    }
+    expectReading(*p, typed, error);
+    if (QTest::currentTestFailed()) return;
+    if (error.isEmpty() && number == 4 && *readAnswer(typed, p->check())->value == 0) QVERIFY(!p->isCorrect(0));
     QVERIFY(!readAnswer(QString(), p->check()).has_value());
 }
 
@@ -411,7 +369,7 @@ void GroundwaterProblems::permeameterFirstAndLastFrames() {
     OpenPage s(number);
     const bool twoLayers = number == 3;
     const QImage first = figureOf(*s.page);
-    expectColours(first, {{0, 0, clBlack},       {331, 208, clBlack},   {166, 72, clBlue},     // water over the sample
+    expectPixels(first, {{0, 0, clBlack},       {331, 208, clBlack},   {166, 72, clBlue},     // water over the sample
                           {166, 100, clYellow},  {166, 150, twoLayers ? clOlive : clYellow},   // one layer or two
                           {166, 173, clBlue},    {166, 190, clBlue},    {209, 100, clBlue},    // under it; outlet pipe, riser
                           {125, 45, clBlue},     {125, 33, clBlue},     {209, 52, clBlue},     // inlet riser, both basins
@@ -425,7 +383,7 @@ void GroundwaterProblems::permeameterFirstAndLastFrames() {
     const int perPixel = twoLayers ? 100 : 50;
     s.ticks(perPixel * 70);
     const QImage full = figureOf(*s.page);
-    expectColours(full, {{222, 150, clBlue}, {222, 141, clBlue}, {222, 140, clBlack}, {222, 139, clWhite}});
+    expectPixels(full, {{222, 150, clBlue}, {222, 141, clBlue}, {222, 140, clBlack}, {222, 139, clWhite}});
     // Full, it overflows: drops run down its outside.
     s.ticks(10);
     QVERIFY(countNot(figureOf(*s.page), QRect(231, 142, 3, 60), clWhite) > 0);
@@ -461,15 +419,15 @@ void GroundwaterProblems::fallingHeadTubeEmptiesAndStops() {
     OpenPage s(4);
     QCOMPARE(s.page->timer->interval(), 50);
     const QImage first = figureOf(*s.page);
-    expectColours(first, {{299, 42, clBlue},   {296, 100, clBlack}, {302, 100, clBlack}, {100, 130, clBlue},
+    expectPixels(first, {{299, 42, clBlue},   {296, 100, clBlack}, {302, 100, clBlack}, {100, 130, clBlue},
                           {166, 140, clYellow}, {166, 170, clBlue}, {250, 177, clBlue},  {66, 130, clBlack},
                           {100, 157, clBlack},  {299, 30, clWhite}});
     // a = round(e^-1.5 · 63) = 14 after 300 ticks: the level at 90.
     s.ticks(300);
-    expectColours(figureOf(*s.page), {{299, 89, clWhite}, {299, 90, clBlue}});
+    expectPixels(figureOf(*s.page), {{299, 89, clWhite}, {299, 90, clBlue}});
     s.ticks(1000);
     const QImage last = figureOf(*s.page);
-    expectColours(last, {{299, 103, clWhite}, {299, 105, clBlue}});
+    expectPixels(last, {{299, 103, clWhite}, {299, 105, clBlue}});
     QVERIFY(!s.page->problem().tick());
     s.page->EditVraagEnter();
     QCOMPARE(figureOf(*s.page), first);
@@ -480,7 +438,7 @@ void GroundwaterProblems::slopingWaterTable() {
     OpenPage s(2);
     // Direct figure: frame pixels at (0, 0) and (W, H); soil from 60 down, the table from 101 to 111.
     const QImage f = figureOf(*s.page);
-    expectColours(f, {{0, 0, clBlack}, {332, 209, clBlack}, {166, 59, clWhite}, {166, 60, clBlack},
+    expectPixels(f, {{0, 0, clBlack}, {332, 209, clBlack}, {166, 59, clWhite}, {166, 60, clBlack},
                       {166, 61, clYellow}, {166, 200, clYellow}, {0, 101, clBlue}, {1, 101, clBlue},
                       {331, 111, clBlue}, {166, 80, clYellow}});
     QVERIFY(countNot(f, QRect(160, 104, 13, 4), clYellow) > 0);
@@ -578,4 +536,4 @@ void GroundwaterProblems::hostileAnswersInTheProgram() {
 }
 
 QTEST_MAIN(GroundwaterProblems)
-#include "test_q3a_groundwater_problems.moc"
+#include "test_test3_problems_a.moc"

@@ -9,56 +9,20 @@
 // A frame is what one timer tick costs in the program: the tick, the drawing and the paint that
 // shows it. The pages come from the real Quarvel2 program, opened as a student opens them; the
 // clock is manual, so only the benchmark ticks them.
-#include <benchmark/benchmark.h>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <chrono>
 #include <cstdio>
 
+#include "bench/gbench_support.h"
 #include "frame/problempage.h"
 #include "programs/program.h"
 #include "toolkit/timer.h"
 
 using namespace qv;
+using namespace qv::bench;
 
 namespace {
-
-std::unique_ptr<Program> program;
-
-Form* page(const char* cls) {
-    for (const auto& p : program->pages)
-        if (p->formClass() == QLatin1String(cls)) return p.get();
-    std::fprintf(stderr, "no page %s\n", cls);
-    std::abort();
-}
-
-void show(Form* form) {
-    for (const auto& p : program->pages) p->hide();
-    program->menu->hide();
-    form->open(form->openingControl());
-    QCoreApplication::processEvents();
-}
-
-void paint() { QCoreApplication::processEvents(); }
-
-double seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-void fire(Form* form) { form->timers().front()->fire(); }
-
-void click(Form* form, const char* button) {
-    form->findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
-    QCoreApplication::processEvents();
-}
-
-double frameBudgetMs(int intervalMs) { return std::min(0.05 * intervalMs, 2.0); }
-
-void setBudget(benchmark::State& state, int intervalMs, double budgetMs) {
-    state.counters["interval_ms"] = intervalMs;
-    state.counters["budget_us"] = budgetMs * 1000;
-}
 
 // A body dropped into the tank (50 ms): the first tick of its fall.
 void BM_TankFrame(benchmark::State& state, const char* cls) {
@@ -146,33 +110,22 @@ void BM_TextOnPaint(benchmark::State& state, const char* cls) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    initApplication(QStringLiteral("Quarvel2"));
-    Timer::setManualClock(true);
-    program = buildProgram(QStringLiteral("Quarvel2"));
-
-    for (const char* cls : {"TFP24", "TFP27"})
-        benchmark::RegisterBenchmark((std::string(cls) + "/frame 1").c_str(), BM_TankFrame, cls)
-            ->UseManualTime()
-            ->Unit(benchmark::kMicrosecond);
-    for (const char* cls : {"TFP28", "TFP2A"}) {
-        benchmark::RegisterBenchmark((std::string(cls) + "/rocking frame").c_str(), BM_FloatFrame, cls, false)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((std::string(cls) + "/sinking frame").c_str(), BM_FloatFrame, cls, true)
-            ->Unit(benchmark::kMicrosecond);
-    }
-    benchmark::RegisterBenchmark("TFH22/filling frame", BM_ShakingFrame, false)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("TFH22/shaking frame", BM_ShakingFrame, true)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("TFH23/filling frame", BM_FillingFrame)->Unit(benchmark::kMicrosecond);
-    for (const char* cls : {"TFH24", "TFH25"})
-        benchmark::RegisterBenchmark((std::string(cls) + "/paint with text").c_str(), BM_TextOnPaint, cls)
-            ->Unit(benchmark::kMillisecond);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    program.reset();
-    return 0;
+    return runFrameBenchmarks(argc, argv, QStringLiteral("Quarvel2"), [] {
+        for (const char* cls : {"TFP24", "TFP27"})
+            benchmark::RegisterBenchmark((std::string(cls) + "/frame 1").c_str(), BM_TankFrame, cls)
+                ->UseManualTime()
+                ->Unit(benchmark::kMicrosecond);
+        for (const char* cls : {"TFP28", "TFP2A"}) {
+            benchmark::RegisterBenchmark((std::string(cls) + "/rocking frame").c_str(), BM_FloatFrame, cls, false)
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark((std::string(cls) + "/sinking frame").c_str(), BM_FloatFrame, cls, true)
+                ->Unit(benchmark::kMicrosecond);
+        }
+        benchmark::RegisterBenchmark("TFH22/filling frame", BM_ShakingFrame, false)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("TFH22/shaking frame", BM_ShakingFrame, true)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("TFH23/filling frame", BM_FillingFrame)->Unit(benchmark::kMicrosecond);
+        for (const char* cls : {"TFH24", "TFH25"})
+            benchmark::RegisterBenchmark((std::string(cls) + "/paint with text").c_str(), BM_TextOnPaint, cls)
+                ->Unit(benchmark::kMillisecond);
+    });
 }
