@@ -190,7 +190,7 @@ constexpr int W = 332, H = 209;
 
 }  // namespace
 
-class Q7cProblems : public QObject {
+class Test7ProblemsTest : public QObject {
     Q_OBJECT
     Harness harness;
     void pages_data();
@@ -221,7 +221,7 @@ private slots:
     void taller_boxes_and_the_speed_bar();
 };
 
-void Q7cProblems::pages_data() {
+void Test7ProblemsTest::pages_data() {
     QTest::addColumn<int>("number");
     QTest::newRow("TFP72") << 2;
     QTest::newRow("TFP73") << 3;
@@ -230,7 +230,7 @@ void Q7cProblems::pages_data() {
     QTest::newRow("TFP77") << 7;
 }
 
-void Q7cProblems::questionNumbersLeadToTheJudgedAnswer() {
+void Test7ProblemsTest::questionNumbersLeadToTheJudgedAnswer() {
     QFETCH(int, number);
     for (quint64 seed = 1; seed <= kSeeds; ++seed) {
         const auto p = drawn(number, seed);
@@ -246,7 +246,7 @@ void Q7cProblems::questionNumbersLeadToTheJudgedAnswer() {
     }
 }
 
-void Q7cProblems::toleranceEdges() {
+void Test7ProblemsTest::toleranceEdges() {
     QFETCH(int, number);
     for (quint64 seed = 1; seed <= 40; ++seed) {
         const auto p = drawn(number, seed);
@@ -262,7 +262,7 @@ void Q7cProblems::toleranceEdges() {
     }
 }
 
-void Q7cProblems::textsAreTheCoursesOwn() {
+void Test7ProblemsTest::textsAreTheCoursesOwn() {
     QFETCH(int, number);
     for (quint64 seed = 1; seed <= kSeeds; ++seed) {
         const auto p = drawn(number, seed);
@@ -274,7 +274,7 @@ void Q7cProblems::textsAreTheCoursesOwn() {
     }
 }
 
-void Q7cProblems::answerChecks_data() {
+void Test7ProblemsTest::answerChecks_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("error");  // empty: judged
@@ -298,7 +298,7 @@ void Q7cProblems::answerChecks_data() {
     QTest::newRow("7: small judged") << 7 << "0.5" << "";
 }
 
-void Q7cProblems::answerChecks() {
+void Test7ProblemsTest::answerChecks() {
     QFETCH(int, number);
     QFETCH(QString, typed);
     QFETCH(QString, error);
@@ -319,7 +319,7 @@ void Q7cProblems::answerChecks() {
     }
 }
 
-void Q7cProblems::verdictsAndResponseOnThePage() {
+void Test7ProblemsTest::verdictsAndResponseOnThePage() {
     QFETCH(int, number);
     {
         SeededPage s(number, 5);
@@ -343,7 +343,7 @@ void Q7cProblems::verdictsAndResponseOnThePage() {
     }
 }
 
-void Q7cProblems::platformFooting() {
+void Test7ProblemsTest::platformFooting() {
     SeededPage s(2);
     s.open();
     const QImage fig = figureOf(*s.page);
@@ -361,7 +361,7 @@ void Q7cProblems::platformFooting() {
     QCOMPARE(at(fig, e + 3, yb + 1), name(clYellow));
 }
 
-void Q7cProblems::platformSinksOntoTheSeaFloor() {
+void Test7ProblemsTest::platformSinksOntoTheSeaFloor() {
     SeededPage s(3);
     s.open();
     QCOMPARE(s.page->timer->interval(), 200);
@@ -396,7 +396,7 @@ int waterDepth(const QImage& fig) {
 }
 }  // namespace
 
-void Q7cProblems::waterRisesFromProgramStart_data() {
+void Test7ProblemsTest::waterRisesFromProgramStart_data() {
     QTest::addColumn<int>("elapsed");  // ms from the page's creation to its first opening
     QTest::addColumn<int>("depth");
     QTest::newRow("at once") << 0 << 40;
@@ -407,7 +407,7 @@ void Q7cProblems::waterRisesFromProgramStart_data() {
     QTest::newRow("long after") << 600000 << 2;
 }
 
-void Q7cProblems::waterRisesFromProgramStart() {
+void Test7ProblemsTest::waterRisesFromProgramStart() {
     QFETCH(int, elapsed);
     QFETCH(int, depth);
     SeededPage s(4);
@@ -422,7 +422,7 @@ void Q7cProblems::waterRisesFromProgramStart() {
     QCOMPARE(waterDepth(figureOf(*s.page)), 2);
 }
 
-void Q7cProblems::waterRoseWhileThePageWasHidden() {
+void Test7ProblemsTest::waterRoseWhileThePageWasHidden() {
     SeededPage s(4);
     s.open();
     s.ticks(10);
@@ -434,7 +434,7 @@ void Q7cProblems::waterRoseWhileThePageWasHidden() {
     QCOMPARE(waterDepth(figureOf(*s.page)), 25);
 }
 
-void Q7cProblems::dikeSlidesTwentyStepsAndStays() {
+void Test7ProblemsTest::dikeSlidesTwentyStepsAndStays() {
     SeededPage s(5);
     s.open();
     QCOMPARE(s.page->timer->interval(), 500);
@@ -458,7 +458,7 @@ void Q7cProblems::dikeSlidesTwentyStepsAndStays() {
     QCOMPARE(figureOf(*s.page), first);
 }
 
-void Q7cProblems::rotationTimeIsRoundedAndKeptAtReentry() {
+void Test7ProblemsTest::rotationTimeIsRoundedAndKeptAtReentry() {
     for (quint64 seed = 1; seed <= kSeeds; ++seed) {
         SeededPage s(7, seed);
         s.open();
@@ -473,7 +473,7 @@ void Q7cProblems::rotationTimeIsRoundedAndKeptAtReentry() {
     }
 }
 
-void Q7cProblems::centrifugeBarSetsTheSpeedFromTheNextTick_data() {
+void Test7ProblemsTest::centrifugeBarSetsTheSpeedFromTheNextTick_data() {
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("interval");
     QTest::newRow("slow end") << 0 << 510;
@@ -482,7 +482,7 @@ void Q7cProblems::centrifugeBarSetsTheSpeedFromTheNextTick_data() {
     QTest::newRow("fast end") << 100 << 10;
 }
 
-void Q7cProblems::centrifugeBarSetsTheSpeedFromTheNextTick() {
+void Test7ProblemsTest::centrifugeBarSetsTheSpeedFromTheNextTick() {
     QFETCH(int, position);
     QFETCH(int, interval);
     SeededPage s(7);
@@ -499,7 +499,7 @@ void Q7cProblems::centrifugeBarSetsTheSpeedFromTheNextTick() {
     QCOMPARE(s.page->timer->interval(), interval);
 }
 
-void Q7cProblems::centrifugeRestartsAtEntry() {
+void Test7ProblemsTest::centrifugeRestartsAtEntry() {
     SeededPage s(7);
     s.open();
     const QImage first = figureOf(*s.page);
@@ -518,7 +518,7 @@ void Q7cProblems::centrifugeRestartsAtEntry() {
     QCOMPARE(figureOf(*s.page), first);
 }
 
-void Q7cProblems::taller_boxes_and_the_speed_bar() {
+void Test7ProblemsTest::taller_boxes_and_the_speed_bar() {
     SeededPage seven(7), three(3);
     seven.open();
     QCOMPARE(seven.page->MemoVraag->height(), 251);
@@ -528,5 +528,5 @@ void Q7cProblems::taller_boxes_and_the_speed_bar() {
     QCOMPARE(three.page->MemoVraag->height(), H);
 }
 
-QTEST_MAIN(Q7cProblems)
-#include "test_q7c_problems.moc"
+QTEST_MAIN(Test7ProblemsTest)
+#include "test_test7_problems_c.moc"

@@ -91,7 +91,7 @@ void compareText(const QStringList& shown, const QStringList& expected) {
 
 }  // namespace
 
-class Q7aLessons : public QObject {
+class LimitAnalysisLessonsTest : public QObject {
     Q_OBJECT
     testing::Harness harness;
 
@@ -112,13 +112,13 @@ private slots:
     void inclinedArrowHeadsLeanWithTheLoad();
 };
 
-void Q7aLessons::limitAnalysisTextHasNoRuns() {
+void LimitAnalysisLessonsTest::limitAnalysisTextHasNoRuns() {
     LessonOnMenu lesson(QStringLiteral("TFH71"));
     compareText(notation(lesson.control<RichEdit>("RichEdit")->document()),
                 {"Limit Analysis", " ", kProse, " ", kProse, " ", kProse});
 }
 
-void Q7aLessons::bearingCapacityRunsLandOnTheirLetters() {
+void LimitAnalysisLessonsTest::bearingCapacityRunsLandOnTheirLetters() {
     LessonOnMenu lesson(QStringLiteral("TFH72"));
     // All three φ of the N_q line are Greek, as the formula shows them.
     compareText(notation(lesson.control<RichEdit>("RichEdit")->document()),
@@ -132,7 +132,7 @@ void Q7aLessons::bearingCapacityRunsLandOnTheirLetters() {
                  "    N_{γ} = 2(N_q - 1) tan {φ}."});
 }
 
-void Q7aLessons::brinchHansenRunsLandOnTheirLetters() {
+void LimitAnalysisLessonsTest::brinchHansenRunsLandOnTheirLetters() {
     LessonOnMenu lesson(QStringLiteral("TFH73"));
     compareText(notation(lesson.control<RichEdit>("RichEdit")->document()),
                 {"Brinch Hansen's correction coefficients", " ", kProse,
@@ -151,7 +151,7 @@ void Q7aLessons::brinchHansenRunsLandOnTheirLetters() {
                  "These factors are first approximations only."});
 }
 
-void Q7aLessons::captionsAndTextBoxes_data() {
+void LimitAnalysisLessonsTest::captionsAndTextBoxes_data() {
     QTest::addColumn<QString>("cls");
     QTest::addColumn<bool>("inTest");
     QTest::addColumn<QString>("window");
@@ -165,7 +165,7 @@ void Q7aLessons::captionsAndTextBoxes_data() {
     QTest::newRow("TFH73 summary") << "TFH73" << false << "Brinch Hansen" << "Brinch Hansen" << 432;
 }
 
-void Q7aLessons::captionsAndTextBoxes() {
+void LimitAnalysisLessonsTest::captionsAndTextBoxes() {
     QFETCH(QString, cls);
     QFETCH(bool, inTest);
     QFETCH(QString, window);
@@ -178,7 +178,7 @@ void Q7aLessons::captionsAndTextBoxes() {
     QCOMPARE(lesson.control<RichEdit>("RichEdit")->geometry(), QRect(408, lesson.metrics.FigureTop, 332, textHeight));
 }
 
-void Q7aLessons::opensAndReturnsInBothPrograms_data() {
+void LimitAnalysisLessonsTest::opensAndReturnsInBothPrograms_data() {
     QTest::addColumn<QString>("cls");
     QTest::addColumn<bool>("inTest");
     QTest::addColumn<QString>("control");
@@ -188,7 +188,7 @@ void Q7aLessons::opensAndReturnsInBothPrograms_data() {
                 QTest::addRow("%s %s %s", cls, inTest ? "test" : "summary", control) << cls << inTest << control;
 }
 
-void Q7aLessons::opensAndReturnsInBothPrograms() {
+void LimitAnalysisLessonsTest::opensAndReturnsInBothPrograms() {
     QFETCH(QString, cls);
     QFETCH(bool, inTest);
     QFETCH(QString, control);
@@ -205,13 +205,13 @@ void Q7aLessons::opensAndReturnsInBothPrograms() {
     QVERIFY(lesson.menu.isVisible());
 }
 
-void Q7aLessons::stripLoadGrowsFromFiveToFiftyAtEveryVisit_data() {
+void LimitAnalysisLessonsTest::stripLoadGrowsFromFiveToFiftyAtEveryVisit_data() {
     QTest::addColumn<bool>("inTest");
     QTest::newRow("test program") << true;
     QTest::newRow("summary") << false;
 }
 
-void Q7aLessons::stripLoadGrowsFromFiveToFiftyAtEveryVisit() {
+void LimitAnalysisLessonsTest::stripLoadGrowsFromFiveToFiftyAtEveryVisit() {
     QFETCH(bool, inTest);
     LessonOnMenu lesson(QStringLiteral("TFH71"), inTest);
     const int H = lesson.metrics.FigureHeight, ys = H / 3, cx = 166;
@@ -251,13 +251,13 @@ void Q7aLessons::stripLoadGrowsFromFiveToFiftyAtEveryVisit() {
     QCOMPARE(lesson.figure(), first);
 }
 
-void Q7aLessons::bearingCapacityFigure_data() {
+void LimitAnalysisLessonsTest::bearingCapacityFigure_data() {
     QTest::addColumn<QString>("cls");
     QTest::newRow("TFH72") << "TFH72";
     QTest::newRow("TFH73") << "TFH73";
 }
 
-void Q7aLessons::bearingCapacityFigure() {
+void LimitAnalysisLessonsTest::bearingCapacityFigure() {
     QFETCH(QString, cls);
     LessonOnMenu lesson(cls);
     lesson.open();
@@ -303,7 +303,7 @@ void Q7aLessons::bearingCapacityFigure() {
     QVERIFY(latin.copy(cx - 50, ys + 50, 8, 14) != box(cx - 50, ys + 50));
 }
 
-void Q7aLessons::inclinedLoadDiffersOnlyInTheStrip() {
+void LimitAnalysisLessonsTest::inclinedLoadDiffersOnlyInTheStrip() {
     LessonOnMenu upright(QStringLiteral("TFH72")), inclined(QStringLiteral("TFH73"));
     upright.open();
     inclined.open();
@@ -327,7 +327,7 @@ void Q7aLessons::inclinedLoadDiffersOnlyInTheStrip() {
     QCOMPARE(b.pixel(cx + 16, ys - 40), clWhite);
 }
 
-void Q7aLessons::inclinedArrowHeadsLeanWithTheLoad() {
+void LimitAnalysisLessonsTest::inclinedArrowHeadsLeanWithTheLoad() {
     // One arrow of the inclined load alone, against the same arrow with the heads of DrawArrow.
     auto draw = [](bool own) {
         QImage img(30, 60, QImage::Format_ARGB32);
@@ -351,5 +351,5 @@ void Q7aLessons::inclinedArrowHeadsLeanWithTheLoad() {
         for (int x = 0; x < 30; ++x) QCOMPARE(own.pixel(x, y), plain.pixel(x, y));
 }
 
-QTEST_MAIN(Q7aLessons)
-#include "test_q7a_lessons.moc"
+QTEST_MAIN(LimitAnalysisLessonsTest)
+#include "test_lessons_chapter7_a.moc"

@@ -91,7 +91,7 @@ Form* shownPage(const Program& program) {
 
 }  // namespace
 
-class Q6aLessonsTest : public QObject {
+class WallLessonsTest : public QObject {
     Q_OBJECT
     testing::Harness harness;
 
@@ -109,7 +109,7 @@ private slots:
     void sheetPileWallIsTheProblemsPictureRedrawnSixTimes();
 };
 
-void Q6aLessonsTest::opensFromBothProgramsWithTheirCaptions_data() {
+void WallLessonsTest::opensFromBothProgramsWithTheirCaptions_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("cls");
@@ -129,7 +129,7 @@ void Q6aLessonsTest::opensFromBothProgramsWithTheirCaptions_data() {
     }
 }
 
-void Q6aLessonsTest::opensFromBothProgramsWithTheirCaptions() {
+void WallLessonsTest::opensFromBothProgramsWithTheirCaptions() {
     QFETCH(QString, program);
     QFETCH(QString, button);
     QFETCH(QString, cls);
@@ -157,7 +157,7 @@ void Q6aLessonsTest::opensFromBothProgramsWithTheirCaptions() {
     QVERIFY(menu->isVisible());
 }
 
-void Q6aLessonsTest::coulombFormulasCarryTheirRuns_data() {
+void WallLessonsTest::coulombFormulasCarryTheirRuns_data() {
     QTest::addColumn<QString>("cls");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("formula");
@@ -169,7 +169,7 @@ void Q6aLessonsTest::coulombFormulasCarryTheirRuns_data() {
                              << "    Q = ½ K_p{γ}h² + 2 c h {√}K_p." << "{π}/4 - {φ}/2" << "K_p can often be found in tables.";
 }
 
-void Q6aLessonsTest::coulombFormulasCarryTheirRuns() {
+void WallLessonsTest::coulombFormulasCarryTheirRuns() {
     QFETCH(QString, cls);
     QFETCH(QString, title);
     QFETCH(QString, formula);
@@ -189,7 +189,7 @@ void Q6aLessonsTest::coulombFormulasCarryTheirRuns() {
     QCOMPARE(at, shown.size() - 2);
 }
 
-void Q6aLessonsTest::sheetPileProcedureLines() {
+void WallLessonsTest::sheetPileProcedureLines() {
     LessonOnMenu lesson(QStringLiteral("TFH66"));
     lesson.page->ensureControls();
     const QStringList shown = notation(lesson.page->findChild<RichEdit*>(QStringLiteral("RichEdit"))->document());
@@ -207,7 +207,7 @@ void Q6aLessonsTest::sheetPileProcedureLines() {
                           "horizontal effective stress."}));
 }
 
-void Q6aLessonsTest::activeWallRestartsAtRepaintAndRests() {
+void WallLessonsTest::activeWallRestartsAtRepaintAndRests() {
     LessonOnMenu lesson(QStringLiteral("TFH64"));
     lesson.open();
     QCOMPARE(lesson.page->wallShift(), 0);
@@ -239,7 +239,7 @@ void Q6aLessonsTest::activeWallRestartsAtRepaintAndRests() {
     QCOMPARE(lesson.figure(), first);
 }
 
-void Q6aLessonsTest::activeWedgeStaysBetweenWallAndSlipLine() {
+void WallLessonsTest::activeWedgeStaysBetweenWallAndSlipLine() {
     LessonOnMenu lesson(QStringLiteral("TFH64"));
     lesson.open();
     const int W = lesson.metrics.FigureWidth, H = lesson.metrics.FigureHeight;
@@ -263,7 +263,7 @@ void Q6aLessonsTest::activeWedgeStaysBetweenWallAndSlipLine() {
     }
 }
 
-void Q6aLessonsTest::activeForces() {
+void WallLessonsTest::activeForces() {
     LessonOnMenu lesson(QStringLiteral("TFH64"));
     lesson.open();
     lesson.tick(6);
@@ -276,7 +276,7 @@ void Q6aLessonsTest::activeForces() {
              QString());
 }
 
-void Q6aLessonsTest::passiveWallPushesWedgeUp() {
+void WallLessonsTest::passiveWallPushesWedgeUp() {
     LessonOnMenu lesson(QStringLiteral("TFH65"));
     lesson.open();
     // Wall 41 .. 82; the slip line from (82, 168) to (268, 69); at rest the wedge fills its room.
@@ -292,7 +292,7 @@ void Q6aLessonsTest::passiveWallPushesWedgeUp() {
              QString());
 }
 
-void Q6aLessonsTest::sheetPileWallIsTheProblemsPictureRedrawnSixTimes() {
+void WallLessonsTest::sheetPileWallIsTheProblemsPictureRedrawnSixTimes() {
     LessonOnMenu lesson(QStringLiteral("TFH66"));
     lesson.open();
     const QImage first = lesson.figure();
@@ -305,5 +305,5 @@ void Q6aLessonsTest::sheetPileWallIsTheProblemsPictureRedrawnSixTimes() {
     QCOMPARE(drawn.copy(0, 0, lesson.metrics.FigureWidth, lesson.metrics.FigureHeight), first);
 }
 
-QTEST_MAIN(Q6aLessonsTest)
-#include "test_q6a_lessons.moc"
+QTEST_MAIN(WallLessonsTest)
+#include "test_lessons_chapter6_b.moc"

@@ -527,4 +527,4 @@ void ConePenetrationTest::lessonOpensFromBothProgramsAndReturns() {
 }
 
 QTEST_MAIN(ConePenetrationTest)
-#include "test_q7b_cone_penetration.moc"
+#include "test_cone_penetration.moc"

@@ -130,7 +130,7 @@ struct Script {
 
 }  // namespace
 
-class Q7aProblems : public QObject {
+class StripAndPileProblemsTest : public QObject {
     Q_OBJECT
     void pages_data();
 
@@ -156,7 +156,7 @@ private slots:
     void beamOnPilesFigure();
 };
 
-void Q7aProblems::pages_data() {
+void StripAndPileProblemsTest::pages_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("right");
     QTest::addColumn<QString>("wrong");
@@ -165,7 +165,7 @@ void Q7aProblems::pages_data() {
     QTest::newRow("TFP79B") << 10 << "That is correct." << "That is not correct.";
 }
 
-void Q7aProblems::questionNumbersLeadToTheJudgedAnswer() {
+void StripAndPileProblemsTest::questionNumbersLeadToTheJudgedAnswer() {
     QFETCH(int, number);
     for (quint64 seed = 1; seed <= kSeeds; ++seed) {
         const auto p = drawn(number, seed);
@@ -179,7 +179,7 @@ void Q7aProblems::questionNumbersLeadToTheJudgedAnswer() {
     }
 }
 
-void Q7aProblems::textsAsTheCourseWordsThem() {
+void StripAndPileProblemsTest::textsAsTheCourseWordsThem() {
     QFETCH(int, number);
     QFETCH(QString, right);
     QFETCH(QString, wrong);
@@ -193,7 +193,7 @@ void Q7aProblems::textsAsTheCourseWordsThem() {
     }
 }
 
-void Q7aProblems::toleranceEdgesWithAndWithoutSign() {
+void StripAndPileProblemsTest::toleranceEdgesWithAndWithoutSign() {
     QFETCH(int, number);
     const bool absolute = number != 1;
     for (quint64 seed = 1; seed <= 40; ++seed) {
@@ -210,7 +210,7 @@ void Q7aProblems::toleranceEdgesWithAndWithoutSign() {
     }
 }
 
-void Q7aProblems::answerChecks_data() {
+void StripAndPileProblemsTest::answerChecks_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("error");  // empty: accepted for judgement
@@ -227,7 +227,7 @@ void Q7aProblems::answerChecks_data() {
     QTest::newRow("10: unit typed") << 10 << "12 kN" << number;
 }
 
-void Q7aProblems::answerChecks() {
+void StripAndPileProblemsTest::answerChecks() {
     QFETCH(int, number);
     QFETCH(QString, typed);
     QFETCH(QString, error);
@@ -246,7 +246,7 @@ void Q7aProblems::answerChecks() {
     }
 }
 
-void Q7aProblems::questionBoxTallerOnTheBeams_data() {
+void StripAndPileProblemsTest::questionBoxTallerOnTheBeams_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("questionHeight");
     QTest::addColumn<int>("responseTop");
@@ -255,7 +255,7 @@ void Q7aProblems::questionBoxTallerOnTheBeams_data() {
     QTest::newRow("TFP79B") << 10 << 230 << 363;
 }
 
-void Q7aProblems::questionBoxTallerOnTheBeams() {
+void StripAndPileProblemsTest::questionBoxTallerOnTheBeams() {
     QFETCH(int, number);
     QFETCH(int, questionHeight);
     QFETCH(int, responseTop);
@@ -268,7 +268,7 @@ void Q7aProblems::questionBoxTallerOnTheBeams() {
     QCOMPARE(s.page->PanelVraag->caption(), QStringLiteral("SOIL MECHANICS EXERCISES - 7 - Problem %1").arg(number));
 }
 
-void Q7aProblems::pileInTensionJudgedByItsMagnitude() {
+void StripAndPileProblemsTest::pileInTensionJudgedByItsMagnitude() {
     Harness h;
     // The smallest load position on the widest spacing: x = 1.6 m, s = 2.5 m.
     const quint64 seed = seedWhere(10, [](const Problem& p) {
@@ -301,14 +301,14 @@ void Q7aProblems::pileInTensionJudgedByItsMagnitude() {
     }
 }
 
-void Q7aProblems::threePileRightForceIsAlwaysCompression() {
+void StripAndPileProblemsTest::threePileRightForceIsAlwaysCompression() {
     // Over every pair of spacing and position that can be drawn.
     for (int spacing = 25; spacing <= 39; ++spacing)
         for (int position = 16; position <= 34; ++position)
             QVERIFY(test7::rightPileForce(3, {spacing, position, 1100}) > 0);
 }
 
-void Q7aProblems::fourPilesNeverPoseAQuestionWithoutAnswer() {
+void StripAndPileProblemsTest::fourPilesNeverPoseAQuestionWithoutAnswer() {
     // Draws that give x/s = 2/3 (s = 2.7, x = 1.8), then others: only the others may be asked.
     Script script{{2, 2, 399, 2, 2, 0, 5, 7, 123}};
     const test7::PileBeamData d = test7::drawPileBeamData(4, std::ref(script));
@@ -326,7 +326,7 @@ void Q7aProblems::fourPilesNeverPoseAQuestionWithoutAnswer() {
     QVERIFY(test7::rightPileForce(3, t) > 0);
 }
 
-void Q7aProblems::everyTwoThirdsPairIsDrawnAgain() {
+void StripAndPileProblemsTest::everyTwoThirdsPairIsDrawnAgain() {
     int forced = 0;
     for (int s = 0; s < 15; ++s)
         for (int x = 0; x < 19; ++x) {
@@ -341,7 +341,7 @@ void Q7aProblems::everyTwoThirdsPairIsDrawnAgain() {
     QCOMPARE(forced, 5);
 }
 
-void Q7aProblems::stripLoadGrowsFromTheSurchargeEachTimeThePageIsShown() {
+void StripAndPileProblemsTest::stripLoadGrowsFromTheSurchargeEachTimeThePageIsShown() {
     Harness h;
     OpenPage s(1, 7);
     ProblemPage& page = *s.page;
@@ -383,14 +383,14 @@ void Q7aProblems::stripLoadGrowsFromTheSurchargeEachTimeThePageIsShown() {
     QCOMPARE(figureOf(page), first);
 }
 
-void Q7aProblems::beamOnPilesFigure_data() {
+void StripAndPileProblemsTest::beamOnPilesFigure_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QList<int>>("piles");
     QTest::newRow("three piles") << 9 << QList<int>{110, 166, 222};
     QTest::newRow("four piles") << 10 << QList<int>{110, 147, 185, 222};
 }
 
-void Q7aProblems::beamOnPilesFigure() {
+void StripAndPileProblemsTest::beamOnPilesFigure() {
     QFETCH(int, number);
     QFETCH(QList<int>, piles);
     Harness h;
@@ -434,5 +434,5 @@ void Q7aProblems::beamOnPilesFigure() {
     }
 }
 
-QTEST_MAIN(Q7aProblems)
-#include "test_q7a_problems.moc"
+QTEST_MAIN(StripAndPileProblemsTest)
+#include "test_test7_problems_a.moc"

@@ -305,4 +305,4 @@ void LessonsChapter6Q6b::rankineDrawsTwoPicturesAtActivationAndPaint() {
 }
 
 QTEST_MAIN(LessonsChapter6Q6b)
-#include "test_q6b_lessons.moc"
+#include "test_lessons_chapter6_a.moc"

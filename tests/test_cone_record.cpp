@@ -434,4 +434,4 @@ void ConeRecordTest::lessonOpensFromBothProgramsAndReturns() {
 }
 
 QTEST_MAIN(ConeRecordTest)
-#include "test_q7b_cone_record.moc"
+#include "test_cone_record.moc"

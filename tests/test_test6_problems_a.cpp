@@ -583,4 +583,4 @@ void Test6ProblemsQ6b::passiveElement() {
 }
 
 QTEST_MAIN(Test6ProblemsQ6b)
-#include "test_q6b_problems.moc"
+#include "test_test6_problems_a.moc"

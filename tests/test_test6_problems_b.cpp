@@ -137,7 +137,7 @@ constexpr int W = 332, H = 209;
 
 }  // namespace
 
-class Q6aProblemsTest : public QObject {
+class WallProblemsTest : public QObject {
     Q_OBJECT
 private slots:
     void questionNumbersGiveTheJudgedAnswer_data();
@@ -160,7 +160,7 @@ private slots:
     void layoutOfTheTallerQuestionBoxes();
 };
 
-void Q6aProblemsTest::questionNumbersGiveTheJudgedAnswer_data() {
+void WallProblemsTest::questionNumbersGiveTheJudgedAnswer_data() {
     QTest::addColumn<QString>("cls");
     QTest::addColumn<int>("seed");
     for (const PageCase& p : pages())
@@ -168,7 +168,7 @@ void Q6aProblemsTest::questionNumbersGiveTheJudgedAnswer_data() {
             QTest::addRow("%s seed %d", p.cls, seed) << QString::fromLatin1(p.cls) << seed;
 }
 
-void Q6aProblemsTest::questionNumbersGiveTheJudgedAnswer() {
+void WallProblemsTest::questionNumbersGiveTheJudgedAnswer() {
     QFETCH(QString, cls);
     QFETCH(int, seed);
     const PageCase& pc = pageCase(cls);
@@ -193,7 +193,7 @@ void Q6aProblemsTest::questionNumbersGiveTheJudgedAnswer() {
     QVERIFY(std::abs(written.toDouble() - c) <= 0.5 * std::pow(10.0, -written.section('.', 1).size()) + 1e-9);
 }
 
-void Q6aProblemsTest::textsAreTheCourseTexts_data() {
+void WallProblemsTest::textsAreTheCourseTexts_data() {
     QTest::addColumn<QString>("cls");
     QTest::addColumn<double>("low");  // the answers whose fixed width gives the response below
     QTest::addColumn<double>("high");
@@ -234,7 +234,7 @@ void Q6aProblemsTest::textsAreTheCourseTexts_data() {
            "#. Sxx'=Kp*Szz'+#*c*sqrt(Kp),|#. Sxx=Sxx'+p.";
 }
 
-void Q6aProblemsTest::textsAreTheCourseTexts() {
+void WallProblemsTest::textsAreTheCourseTexts() {
     QFETCH(QString, cls);
     QFETCH(double, low);
     QFETCH(double, high);
@@ -253,7 +253,7 @@ void Q6aProblemsTest::textsAreTheCourseTexts() {
     QFAIL("no seed drew such data");
 }
 
-void Q6aProblemsTest::answerChecks_data() {
+void WallProblemsTest::answerChecks_data() {
     QTest::addColumn<QString>("cls");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("error");  // empty: judged
@@ -271,7 +271,7 @@ void Q6aProblemsTest::answerChecks_data() {
     QTest::newRow("TFP69A 12 blank") << "TFP69A" << "12 " << "Please enter a number.";
 }
 
-void Q6aProblemsTest::answerChecks() {
+void WallProblemsTest::answerChecks() {
     QFETCH(QString, cls);
     QFETCH(QString, typed);
     QFETCH(QString, error);
@@ -283,7 +283,7 @@ void Q6aProblemsTest::answerChecks() {
     if (reading->value) QVERIFY(!problem->isCorrect(*reading->value));
 }
 
-void Q6aProblemsTest::wallFrictionIsLimitedWhenPosed() {
+void WallProblemsTest::wallFrictionIsLimitedWhenPosed() {
     const PageCase& pc = pageCase(QStringLiteral("TFP67"));
     for (int seed = 1; seed <= 20000; ++seed) {
         auto problem = drawn(pc, seed);
@@ -303,7 +303,7 @@ void Q6aProblemsTest::wallFrictionIsLimitedWhenPosed() {
     QFAIL("no seed drew a friction angle of 25 with a wall friction of 22");
 }
 
-void Q6aProblemsTest::activeNoteOnlyAwayFromTheTotalForce() {
+void WallProblemsTest::activeNoteOnlyAwayFromTheTotalForce() {
     for (int seed = 1; seed <= 10; ++seed) {
         const auto problem = posed(pageCase(QStringLiteral("TFP67")), seed);
         const double P = totalActiveForce(*problem);
@@ -318,7 +318,7 @@ void Q6aProblemsTest::activeNoteOnlyAwayFromTheTotalForce() {
     }
 }
 
-void Q6aProblemsTest::passiveNoteOnlyNearTheHorizontalComponent() {
+void WallProblemsTest::passiveNoteOnlyNearTheHorizontalComponent() {
     int large = 0, small = 0;
     for (int seed = 1; seed <= 60; ++seed) {
         const auto problem = posed(pageCase(QStringLiteral("TFP68")), seed);
@@ -342,7 +342,7 @@ void Q6aProblemsTest::passiveNoteOnlyNearTheHorizontalComponent() {
     QVERIFY(large > 0 && small > 0);
 }
 
-void Q6aProblemsTest::noteFollowsTheAnswerTypedOnThePage() {
+void WallProblemsTest::noteFollowsTheAnswerTypedOnThePage() {
     Harness harness;
     struct { const char* cls; int number; double factor; QString note; } cases[] = {
         {"TFP67", 7, 2.0, kActiveNote},
@@ -374,7 +374,7 @@ void Q6aProblemsTest::noteFollowsTheAnswerTypedOnThePage() {
     QCOMPARE(pm.page->MemoRespons->toPlainText().split(QLatin1Char('\n')).last(), kPassiveNote);
 }
 
-void Q6aProblemsTest::sheetPileQuestionsShareTheirWallLine() {
+void WallProblemsTest::sheetPileQuestionsShareTheirWallLine() {
     for (int seed = 1; seed <= 10; ++seed) {
         const auto retained = posed(pageCase(QStringLiteral("TFP69A")), seed);
         const auto excavated = posed(pageCase(QStringLiteral("TFP69B")), seed);
@@ -386,7 +386,7 @@ void Q6aProblemsTest::sheetPileQuestionsShareTheirWallLine() {
     }
 }
 
-void Q6aProblemsTest::activeWallMovesAwayAndWedgeDrops() {
+void WallProblemsTest::activeWallMovesAwayAndWedgeDrops() {
     Harness harness;
     PageOnMenu pm(6, 7, QStringLiteral("TFP67"), test6::makeTFP67());
     ProblemPage& page = *pm.page;
@@ -415,7 +415,7 @@ void Q6aProblemsTest::activeWallMovesAwayAndWedgeDrops() {
     QCOMPARE(figureOf(page), first);
 }
 
-void Q6aProblemsTest::passiveWallPushesWedgeUp() {
+void WallProblemsTest::passiveWallPushesWedgeUp() {
     Harness harness;
     PageOnMenu pm(6, 8, QStringLiteral("TFP68"), test6::makeTFP68());
     ProblemPage& page = *pm.page;
@@ -441,7 +441,7 @@ void Q6aProblemsTest::passiveWallPushesWedgeUp() {
     QCOMPARE(figureOf(page), first);
 }
 
-void Q6aProblemsTest::passivePageTicksQuicklyUntilPosed() {
+void WallProblemsTest::passivePageTicksQuicklyUntilPosed() {
     Harness harness;
     PageOnMenu pm(6, 8, QStringLiteral("TFP68"), test6::makeTFP68());
     QCOMPARE(pm.page->timer->interval(), 100);
@@ -451,7 +451,7 @@ void Q6aProblemsTest::passivePageTicksQuicklyUntilPosed() {
     QCOMPARE(pm.page->timer->interval(), 500);
 }
 
-void Q6aProblemsTest::sheetPileFigureIgnoresTheData() {
+void WallProblemsTest::sheetPileFigureIgnoresTheData() {
     Harness harness;
     QImage seen;
     for (std::uint64_t seed : {1, 2, 3}) {
@@ -473,7 +473,7 @@ void Q6aProblemsTest::sheetPileFigureIgnoresTheData() {
              QString());
 }
 
-void Q6aProblemsTest::layoutOfTheTallerQuestionBoxes_data() {
+void WallProblemsTest::layoutOfTheTallerQuestionBoxes_data() {
     QTest::addColumn<QString>("cls");
     QTest::addColumn<int>("number");
     QTest::addColumn<QRect>("question");
@@ -484,7 +484,7 @@ void Q6aProblemsTest::layoutOfTheTallerQuestionBoxes_data() {
     QTest::newRow("TFP69B") << "TFP69B" << 10 << QRect(408, 49, 332, 251) << QRect(408, 384, 332, 163);
 }
 
-void Q6aProblemsTest::layoutOfTheTallerQuestionBoxes() {
+void WallProblemsTest::layoutOfTheTallerQuestionBoxes() {
     QFETCH(QString, cls);
     QFETCH(int, number);
     QFETCH(QRect, question);
@@ -496,5 +496,5 @@ void Q6aProblemsTest::layoutOfTheTallerQuestionBoxes() {
     QCOMPARE(pm.page->PanelVraag->caption(), QStringLiteral("SOIL MECHANICS EXERCISES - 6 - Problem %1").arg(number));
 }
 
-QTEST_MAIN(Q6aProblemsTest)
-#include "test_q6a_problems.moc"
+QTEST_MAIN(WallProblemsTest)
+#include "test_test6_problems_b.moc"

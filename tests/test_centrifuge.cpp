@@ -93,7 +93,7 @@ struct Lesson {
 
 }  // namespace
 
-class Q7cCentrifuge : public QObject {
+class CentrifugeTest : public QObject {
     Q_OBJECT
     testing::Harness harness;
 
@@ -117,7 +117,7 @@ private slots:
     void probeScrollsToAPositionWithinTheEnds();
 };
 
-void Q7cCentrifuge::speedAndSwingStayWithinTheBarsEnds_data() {
+void CentrifugeTest::speedAndSwingStayWithinTheBarsEnds_data() {
     QTest::addColumn<int>("reported");
     QTest::addColumn<int>("interval");
     QTest::addColumn<double>("tanSwing");
@@ -130,7 +130,7 @@ void Q7cCentrifuge::speedAndSwingStayWithinTheBarsEnds_data() {
     QTest::newRow("far beyond the fast end") << INT_MAX << 10 << 2.5;
 }
 
-void Q7cCentrifuge::speedAndSwingStayWithinTheBarsEnds() {
+void CentrifugeTest::speedAndSwingStayWithinTheBarsEnds() {
     QFETCH(int, reported);
     QFETCH(int, interval);
     QFETCH(double, tanSwing);
@@ -142,7 +142,7 @@ void Q7cCentrifuge::speedAndSwingStayWithinTheBarsEnds() {
     QCOMPARE(c.interval(), interval);
 }
 
-void Q7cCentrifuge::armTurnsADegreeATickAndComesRound() {
+void CentrifugeTest::armTurnsADegreeATickAndComesRound() {
     Centrifuge c;
     QCOMPARE(c.interval(), 1000);
     c.restart(358, 260, 0);
@@ -156,7 +156,7 @@ void Q7cCentrifuge::armTurnsADegreeATickAndComesRound() {
     QCOMPARE(c.angle(), 0.0);
 }
 
-void Q7cCentrifuge::hiddenTicksAreCaughtUpWithoutTickingEachOne_data() {
+void CentrifugeTest::hiddenTicksAreCaughtUpWithoutTickingEachOne_data() {
     QTest::addColumn<int>("interval");  // the timer's when the page was hidden
     QTest::addColumn<int>("bar");
     QTest::addColumn<qint64>("hidden");  // ms
@@ -169,7 +169,7 @@ void Q7cCentrifuge::hiddenTicksAreCaughtUpWithoutTickingEachOne_data() {
     QTest::newRow("thirty years at full speed") << 10 << 100 << qint64(10) * 361 * 262800000 << 10.0;
 }
 
-void Q7cCentrifuge::hiddenTicksAreCaughtUpWithoutTickingEachOne() {
+void CentrifugeTest::hiddenTicksAreCaughtUpWithoutTickingEachOne() {
     QFETCH(int, interval);
     QFETCH(int, bar);
     QFETCH(qint64, hidden);
@@ -189,7 +189,7 @@ void Q7cCentrifuge::hiddenTicksAreCaughtUpWithoutTickingEachOne() {
     }
 }
 
-void Q7cCentrifuge::basketsShowTheirTopUnlessSwungTowardsTheViewer() {
+void CentrifugeTest::basketsShowTheirTopUnlessSwungTowardsTheViewer() {
     const int H = 209, cx = W / 2;
     for (int angle = 0; angle < 360; angle += 15) {
         // Hanging straight down, seen from above: the soil in both baskets shows, their bottoms never.
@@ -210,7 +210,7 @@ void Q7cCentrifuge::basketsShowTheirTopUnlessSwungTowardsTheViewer() {
     QCOMPARE(swung.pixel(cx - 3, 2), clBlack);
 }
 
-void Q7cCentrifuge::lessonCaptionsAndControls_data() {
+void CentrifugeTest::lessonCaptionsAndControls_data() {
     QTest::addColumn<bool>("inTest");
     QTest::addColumn<QString>("panel");
     QTest::addColumn<int>("textHeight");
@@ -218,7 +218,7 @@ void Q7cCentrifuge::lessonCaptionsAndControls_data() {
     QTest::newRow("summary") << false << "Centrifuge" << 432;
 }
 
-void Q7cCentrifuge::lessonCaptionsAndControls() {
+void CentrifugeTest::lessonCaptionsAndControls() {
     QFETCH(bool, inTest);
     QFETCH(QString, panel);
     QFETCH(int, textHeight);
@@ -243,7 +243,7 @@ void Q7cCentrifuge::lessonCaptionsAndControls() {
     QCOMPARE(fast->y(), bar.top() + 2);
 }
 
-void Q7cCentrifuge::lessonTextAndItsOmegas() {
+void CentrifugeTest::lessonTextAndItsOmegas() {
     Lesson lesson;
     const QTextDocument* doc = lesson.control<RichEdit>("RichEdit")->document();
     QStringList lines;
@@ -270,7 +270,7 @@ void Q7cCentrifuge::lessonTextAndItsOmegas() {
     QCOMPARE(greek, QStringList({"ω", "ω"}));
 }
 
-void Q7cCentrifuge::lessonActivationDrawsWithoutTurning() {
+void CentrifugeTest::lessonActivationDrawsWithoutTurning() {
     Lesson lesson;
     lesson.open();
     QCOMPARE(lesson.timer()->interval(), 200);
@@ -286,14 +286,14 @@ void Q7cCentrifuge::lessonActivationDrawsWithoutTurning() {
     QCOMPARE(lesson.figure(), modelFigure(at(7), 209, 100));
 }
 
-void Q7cCentrifuge::lessonBarEndsSetSwingAndSpeed_data() {
+void CentrifugeTest::lessonBarEndsSetSwingAndSpeed_data() {
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("interval");
     QTest::newRow("slow") << 0 << 510;
     QTest::newRow("fast") << 100 << 10;
 }
 
-void Q7cCentrifuge::lessonBarEndsSetSwingAndSpeed() {
+void CentrifugeTest::lessonBarEndsSetSwingAndSpeed() {
     QFETCH(int, position);
     QFETCH(int, interval);
     Lesson lesson;
@@ -308,7 +308,7 @@ void Q7cCentrifuge::lessonBarEndsSetSwingAndSpeed() {
     }
 }
 
-void Q7cCentrifuge::lessonArmKeepsTurningWhileHidden() {
+void CentrifugeTest::lessonArmKeepsTurningWhileHidden() {
     Lesson lesson;
     lesson.open();
     lesson.tick(5);  // each sets the bar's 260 ms
@@ -320,7 +320,7 @@ void Q7cCentrifuge::lessonArmKeepsTurningWhileHidden() {
     QCOMPARE(lesson.timer()->interval(), 200);
 }
 
-void Q7cCentrifuge::scrollBarWorksByKeyboard() {
+void CentrifugeTest::scrollBarWorksByKeyboard() {
     Form page(QStringLiteral("TestPage"), QStringLiteral("Page"), clBtnFace);
     auto* bar = new ScrollBar(&page, QStringLiteral("Bar"), QStringLiteral("Rotation speed"));
     QCOMPARE(bar->accessibleName(), QStringLiteral("Rotation speed"));
@@ -339,7 +339,7 @@ void Q7cCentrifuge::scrollBarWorksByKeyboard() {
     }
 }
 
-void Q7cCentrifuge::probeScrollsToAPositionWithinTheEnds() {
+void CentrifugeTest::probeScrollsToAPositionWithinTheEnds() {
     const QString probe = QCoreApplication::applicationDirPath() + QStringLiteral("/quarvel-probe");
     QVERIFY2(QFile::exists(probe), "build quarvel-probe beside the tests");
     QProcess run;
@@ -369,5 +369,5 @@ void Q7cCentrifuge::probeScrollsToAPositionWithinTheEnds() {
     QCOMPARE(seen, expected);
 }
 
-QTEST_MAIN(Q7cCentrifuge)
-#include "test_q7c_centrifuge.moc"
+QTEST_MAIN(CentrifugeTest)
+#include "test_centrifuge.moc"
