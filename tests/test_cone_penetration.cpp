@@ -97,11 +97,11 @@ struct P6Page : PageOnMenu {
     }
 };
 
-struct LessonOnMenu {
+struct LessonFixture {
     Form menu{QStringLiteral("TestMenu"), QStringLiteral("Menu"), clBtnFace};
     LayoutMetrics metrics;
     std::unique_ptr<Form> page;
-    explicit LessonOnMenu(bool inTestProgram = true)
+    explicit LessonFixture(bool inTestProgram = true)
         : metrics(inTestProgram ? testMetrics() : summaryMetrics()) {
         page = makeLesson(QStringLiteral("TFH74"),
                           LessonContext{metrics, inTestProgram, QStringLiteral("SOIL MECHANICS EXERCISES - 7 "), &menu});
@@ -426,7 +426,7 @@ void ConePenetrationTest::entryClearsJointsButKeepsTheStack() {
 // --- the lesson
 
 void ConePenetrationTest::lessonVisitStartsThePushAfresh() {
-    LessonOnMenu l;
+    LessonFixture l;
     l.open();
     const QImage first = l.figure();
     const RigPicture rig{first, 209};
@@ -446,7 +446,7 @@ void ConePenetrationTest::lessonVisitStartsThePushAfresh() {
 }
 
 void ConePenetrationTest::lessonTimerFollowsTheStrokes() {
-    LessonOnMenu l;
+    LessonFixture l;
     // Before the first visit nothing pushes, at the timer's own interval.
     QCOMPARE(l.timer()->interval(), 1000);
     l.open();
@@ -481,7 +481,7 @@ void ConePenetrationTest::lessonCaptionsAndTextBox() {
     QFETCH(bool, inTestProgram);
     QFETCH(QString, panel);
     QFETCH(int, textHeight);
-    LessonOnMenu l(inTestProgram);
+    LessonFixture l(inTestProgram);
     l.page->ensureControls();
     QCOMPARE(l.page->windowTitle(), QStringLiteral("CPT"));
     QCOMPARE(l.page->findChild<Panel*>(QStringLiteral("Panel"))->caption(), panel);

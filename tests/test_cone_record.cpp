@@ -119,11 +119,11 @@ struct P8Page : PageOnMenu {
 };
 
 // A lesson on a menu of its own, as a program creates and opens it.
-struct LessonOnMenu {
+struct LessonFixture {
     Form menu{QStringLiteral("TestMenu"), QStringLiteral("Menu"), clBtnFace};
     LayoutMetrics metrics;
     std::unique_ptr<Form> page;
-    explicit LessonOnMenu(bool inTestProgram)
+    explicit LessonFixture(bool inTestProgram)
         : metrics(inTestProgram ? testMetrics() : summaryMetrics()) {
         page = makeLesson(QStringLiteral("TFH75"),
                           LessonContext{metrics, inTestProgram, QStringLiteral("SOIL MECHANICS EXERCISES - 7 "), &menu});
@@ -330,7 +330,7 @@ void ConeRecordTest::wholeTallBitmapIsFramed() {
     QFETCH(bool, lesson);
     QImage f;
     if (lesson) {
-        LessonOnMenu l(true);
+        LessonFixture l(true);
         l.open();
         f = tallFigure(*l.page, l.metrics);
     } else {
@@ -350,7 +350,7 @@ void ConeRecordTest::lessonPaintsDifferInScatterOnly_data() {
 
 void ConeRecordTest::lessonPaintsDifferInScatterOnly() {
     QFETCH(bool, inTestProgram);
-    LessonOnMenu l(inTestProgram);
+    LessonFixture l(inTestProgram);
     l.open();
     const QImage first = l.repaint(), second = l.repaint();
     QCOMPARE(first.size(), QSize(332, 2 * l.metrics.FigureHeight));
@@ -366,7 +366,7 @@ void ConeRecordTest::lessonPaintsDifferInScatterOnly() {
 }
 
 void ConeRecordTest::lessonActivationDrawsANewScatter() {
-    LessonOnMenu l(true);
+    LessonFixture l(true);
     l.open();
     const QImage first = tallFigure(*l.page, l.metrics);
     l.page->hide();
@@ -389,7 +389,7 @@ void ConeRecordTest::lessonCaptionsAndTextBox() {
     QFETCH(bool, inTestProgram);
     QFETCH(QString, panel);
     QFETCH(int, textHeight);
-    LessonOnMenu l(inTestProgram);
+    LessonFixture l(inTestProgram);
     l.page->ensureControls();
     QCOMPARE(l.page->windowTitle(), QStringLiteral("Pile Foundation"));
     QCOMPARE(l.page->findChild<Panel*>(QStringLiteral("Panel"))->caption(), panel);

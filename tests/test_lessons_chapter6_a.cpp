@@ -31,12 +31,12 @@ LayoutMetrics summaryMetrics() {
 }
 
 // A lesson page on a menu of its own, opened the way a program does it.
-struct LessonOnMenu {
+struct LessonFixture {
     Form menu{QStringLiteral("TestMenu"), QStringLiteral("Menu"), clBtnFace};
     LayoutMetrics metrics;
     std::unique_ptr<Form> page;
 
-    explicit LessonOnMenu(const QString& cls, bool inTestProgram = true)
+    explicit LessonFixture(const QString& cls, bool inTestProgram = true)
         : metrics(inTestProgram ? testMetrics() : summaryMetrics()) {
         page = makeLesson(cls, LessonContext{metrics, inTestProgram, kPrefix, &menu});
     }
@@ -50,22 +50,6 @@ struct LessonOnMenu {
     }
 };
 
-// The text box as the lessons write their formulas: Greek runs in braces, an index after "_".
-QStringList notation(const QTextDocument* doc) {
-    QStringList lines;
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        QString line;
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            const QString font = f.charFormat().property(QTextFormat::UserProperty).toString();
-            if (font == kSymbolFont) line += QLatin1Char('{') + f.text() + QLatin1Char('}');
-            else if (font == kGaramondFont) line += QLatin1Char('_') + f.text();
-            else line += f.text();
-        }
-        lines << line;
-    }
-    return lines;
-}
 
 int countColour(const QImage& img, QRect area, Color c) {
     int n = 0;
@@ -164,7 +148,7 @@ void LessonsChapter6Q6b::openFromEitherProgramWithItsCaptions() {
 }
 
 void LessonsChapter6Q6b::rankineFormulasCarryTheirRuns() {
-    LessonOnMenu lesson(QStringLiteral("TFH63"));
+    LessonFixture lesson(QStringLiteral("TFH63"));
     lesson.page->ensureControls();
     auto* box = lesson.page->findChild<RichEdit*>(QStringLiteral("RichEdit"));
     const QStringList shown = notation(box->document());
@@ -207,7 +191,7 @@ void LessonsChapter6Q6b::rankineFormulasCarryTheirRuns() {
 }
 
 void LessonsChapter6Q6b::elasticStressesTextKeepsItsLines() {
-    LessonOnMenu lesson(QStringLiteral("TFH61"));
+    LessonFixture lesson(QStringLiteral("TFH61"));
     lesson.page->ensureControls();
     const QStringList shown = notation(lesson.page->findChild<RichEdit*>(QStringLiteral("RichEdit"))->document());
     QCOMPARE(shown.mid(0, 7), QStringList({"Elastic stresses.", " ", "The stresses in a soil mass must satisfy : ",
@@ -222,7 +206,7 @@ void LessonsChapter6Q6b::elasticStressesTextKeepsItsLines() {
 }
 
 void LessonsChapter6Q6b::pointLoadIsTheProblemsFigure() {
-    LessonOnMenu lesson(QStringLiteral("TFH61"));
+    LessonFixture lesson(QStringLiteral("TFH61"));
     lesson.open();
     lesson.page->grab();
     const QImage fromLesson = lesson.area(332, 209);
@@ -235,7 +219,7 @@ void LessonsChapter6Q6b::pointLoadIsTheProblemsFigure() {
 }
 
 void LessonsChapter6Q6b::stripLoadOnLayeredSoil() {
-    LessonOnMenu lesson(QStringLiteral("TFH62"));
+    LessonFixture lesson(QStringLiteral("TFH62"));
     lesson.open();
     lesson.page->grab();
     const QImage f = lesson.area(332, 209);
@@ -261,7 +245,7 @@ void LessonsChapter6Q6b::rankineDrawsTwoPicturesAtActivationAndPaint() {
     QFETCH(bool, inTest);
     QFETCH(int, H);
     QFETCH(int, h);
-    LessonOnMenu lesson(QStringLiteral("TFH63"), inTest);
+    LessonFixture lesson(QStringLiteral("TFH63"), inTest);
     // Activation alone draws both, before any paint.
     lesson.open();
     for (int pass = 0; pass < 2; ++pass) {

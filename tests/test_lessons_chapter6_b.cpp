@@ -22,13 +22,13 @@ namespace {
 const QString kPrefix = QStringLiteral("SOIL MECHANICS EXERCISES - 6 ");
 
 // A lesson page on a menu of its own, opened the way a program opens it.
-struct LessonOnMenu {
+struct LessonFixture {
     Form menu{QStringLiteral("TestMenu"), QStringLiteral("Menu"), clBtnFace};
     LayoutMetrics metrics = testing::testMetrics();
     std::unique_ptr<Form> form;
     WallLesson* page = nullptr;
 
-    explicit LessonOnMenu(const QString& cls) {
+    explicit LessonFixture(const QString& cls) {
         form = makeLesson(cls, LessonContext{metrics, true, kPrefix, &menu});
         page = dynamic_cast<WallLesson*>(form.get());
     }
@@ -55,7 +55,7 @@ struct Probe {
     int x, y;
     Color c;
 };
-QString mismatch(const LessonOnMenu& l, std::initializer_list<Probe> probes) {
+QString mismatch(const LessonFixture& l, std::initializer_list<Probe> probes) {
     for (const Probe& p : probes)
         if (l.at(p.x, p.y) != p.c)
             return QStringLiteral("(%1, %2) is %3, not %4").arg(p.x).arg(p.y).arg(colorName(l.at(p.x, p.y)), colorName(p.c));
@@ -175,7 +175,7 @@ void WallLessonsTest::coulombFormulasCarryTheirRuns() {
     QFETCH(QString, formula);
     QFETCH(QString, angle);
     QFETCH(QString, tables);
-    LessonOnMenu lesson(cls);
+    LessonFixture lesson(cls);
     lesson.page->ensureControls();
     const QStringList shown = notation(lesson.page->findChild<RichEdit*>(QStringLiteral("RichEdit"))->document());
     QCOMPARE(shown.value(0), title);
@@ -190,7 +190,7 @@ void WallLessonsTest::coulombFormulasCarryTheirRuns() {
 }
 
 void WallLessonsTest::sheetPileProcedureLines() {
-    LessonOnMenu lesson(QStringLiteral("TFH66"));
+    LessonFixture lesson(QStringLiteral("TFH66"));
     lesson.page->ensureControls();
     const QStringList shown = notation(lesson.page->findChild<RichEdit*>(QStringLiteral("RichEdit"))->document());
     QCOMPARE(shown.size(), 10);
@@ -208,7 +208,7 @@ void WallLessonsTest::sheetPileProcedureLines() {
 }
 
 void WallLessonsTest::activeWallRestartsAtRepaintAndRests() {
-    LessonOnMenu lesson(QStringLiteral("TFH64"));
+    LessonFixture lesson(QStringLiteral("TFH64"));
     lesson.open();
     QCOMPARE(lesson.page->wallShift(), 0);
     QCOMPARE(lesson.page->Timer->interval(), 500);
@@ -240,7 +240,7 @@ void WallLessonsTest::activeWallRestartsAtRepaintAndRests() {
 }
 
 void WallLessonsTest::activeWedgeStaysBetweenWallAndSlipLine() {
-    LessonOnMenu lesson(QStringLiteral("TFH64"));
+    LessonFixture lesson(QStringLiteral("TFH64"));
     lesson.open();
     const int W = lesson.metrics.FigureWidth, H = lesson.metrics.FigureHeight;
     const int g = W / 8, yE = H - H / 5, yS = H / 3, xP = 2 * g + (W - 1 - 2 * g) / 4;
@@ -264,7 +264,7 @@ void WallLessonsTest::activeWedgeStaysBetweenWallAndSlipLine() {
 }
 
 void WallLessonsTest::activeForces() {
-    LessonOnMenu lesson(QStringLiteral("TFH64"));
+    LessonFixture lesson(QStringLiteral("TFH64"));
     lesson.open();
     lesson.tick(6);
     // n = 6: back face at 76, the wedge's slip corner (140, 75); the weight at x 97 from row 89 down to 123;
@@ -277,7 +277,7 @@ void WallLessonsTest::activeForces() {
 }
 
 void WallLessonsTest::passiveWallPushesWedgeUp() {
-    LessonOnMenu lesson(QStringLiteral("TFH65"));
+    LessonFixture lesson(QStringLiteral("TFH65"));
     lesson.open();
     // Wall 41 .. 82; the slip line from (82, 168) to (268, 69); at rest the wedge fills its room.
     QCOMPARE(mismatch(lesson, {{60, 100, clGray}, {44, 80, clGray}, {150, 72, clYellow}, {150, 66, clWhite},
@@ -293,7 +293,7 @@ void WallLessonsTest::passiveWallPushesWedgeUp() {
 }
 
 void WallLessonsTest::sheetPileWallIsTheProblemsPictureRedrawnSixTimes() {
-    LessonOnMenu lesson(QStringLiteral("TFH66"));
+    LessonFixture lesson(QStringLiteral("TFH66"));
     lesson.open();
     const QImage first = lesson.figure();
     lesson.tick(8);

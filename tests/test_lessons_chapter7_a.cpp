@@ -26,12 +26,12 @@ LayoutMetrics summaryMetrics() {
     return m;
 }
 
-struct LessonOnMenu {
+struct LessonFixture {
     Form menu{QStringLiteral("TestMenu"), QStringLiteral("Menu"), clBtnFace};
     LayoutMetrics metrics;
     std::unique_ptr<Form> page;
 
-    explicit LessonOnMenu(const QString& cls, bool inTestProgram = true)
+    explicit LessonFixture(const QString& cls, bool inTestProgram = true)
         : metrics(inTestProgram ? testing::testMetrics() : summaryMetrics()) {
         page = makeLesson(cls, LessonContext{metrics, inTestProgram, kPrefix, &menu});
     }
@@ -113,13 +113,13 @@ private slots:
 };
 
 void LimitAnalysisLessonsTest::limitAnalysisTextHasNoRuns() {
-    LessonOnMenu lesson(QStringLiteral("TFH71"));
+    LessonFixture lesson(QStringLiteral("TFH71"));
     compareText(notation(lesson.control<RichEdit>("RichEdit")->document()),
                 {"Limit Analysis", " ", kProse, " ", kProse, " ", kProse});
 }
 
 void LimitAnalysisLessonsTest::bearingCapacityRunsLandOnTheirLetters() {
-    LessonOnMenu lesson(QStringLiteral("TFH72"));
+    LessonFixture lesson(QStringLiteral("TFH72"));
     // All three φ of the N_q line are Greek, as the formula shows them.
     compareText(notation(lesson.control<RichEdit>("RichEdit")->document()),
                 {"Bearing capacity", " ", kProse,
@@ -133,7 +133,7 @@ void LimitAnalysisLessonsTest::bearingCapacityRunsLandOnTheirLetters() {
 }
 
 void LimitAnalysisLessonsTest::brinchHansenRunsLandOnTheirLetters() {
-    LessonOnMenu lesson(QStringLiteral("TFH73"));
+    LessonFixture lesson(QStringLiteral("TFH73"));
     compareText(notation(lesson.control<RichEdit>("RichEdit")->document()),
                 {"Brinch Hansen's correction coefficients", " ", kProse,
                  "    p = i_c s_c c N_c + i_q s_q q N_q + ½ {γ} B i_{γ} s_{γ} N_{γ}.",
@@ -171,7 +171,7 @@ void LimitAnalysisLessonsTest::captionsAndTextBoxes() {
     QFETCH(QString, window);
     QFETCH(QString, panel);
     QFETCH(int, textHeight);
-    LessonOnMenu lesson(cls, inTest);
+    LessonFixture lesson(cls, inTest);
     QVERIFY(lesson.page);
     QCOMPARE(lesson.page->windowTitle(), window);
     QCOMPARE(lesson.control<Panel>("Panel")->caption(), panel);
@@ -192,7 +192,7 @@ void LimitAnalysisLessonsTest::opensAndReturnsInBothPrograms() {
     QFETCH(QString, cls);
     QFETCH(bool, inTest);
     QFETCH(QString, control);
-    LessonOnMenu lesson(cls, inTest);
+    LessonFixture lesson(cls, inTest);
     lesson.open();
     QVERIFY(lesson.page->isVisible());
     QCOMPARE(lesson.page->activeControl(), lesson.control("ReturnButton"));
@@ -213,7 +213,7 @@ void LimitAnalysisLessonsTest::stripLoadGrowsFromFiveToFiftyAtEveryVisit_data() 
 
 void LimitAnalysisLessonsTest::stripLoadGrowsFromFiveToFiftyAtEveryVisit() {
     QFETCH(bool, inTest);
-    LessonOnMenu lesson(QStringLiteral("TFH71"), inTest);
+    LessonFixture lesson(QStringLiteral("TFH71"), inTest);
     const int H = lesson.metrics.FigureHeight, ys = H / 3, cx = 166;
     QCOMPARE(lesson.page->timers().front()->interval(), 500);
     lesson.open();
@@ -259,7 +259,7 @@ void LimitAnalysisLessonsTest::bearingCapacityFigure_data() {
 
 void LimitAnalysisLessonsTest::bearingCapacityFigure() {
     QFETCH(QString, cls);
-    LessonOnMenu lesson(cls);
+    LessonFixture lesson(cls);
     lesson.open();
     const int ys = 209 / 3, cx = 166;  // 69
     // Surcharge arrows every 4 pixels from x = 2, their tails joined on both sides of the strip.
@@ -304,7 +304,7 @@ void LimitAnalysisLessonsTest::bearingCapacityFigure() {
 }
 
 void LimitAnalysisLessonsTest::inclinedLoadDiffersOnlyInTheStrip() {
-    LessonOnMenu upright(QStringLiteral("TFH72")), inclined(QStringLiteral("TFH73"));
+    LessonFixture upright(QStringLiteral("TFH72")), inclined(QStringLiteral("TFH73"));
     upright.open();
     inclined.open();
     const QImage a = upright.figure(), b = inclined.figure();

@@ -203,13 +203,6 @@ const std::vector<Words>& wordsOf(int number) {
     return words[std::size_t(number - 1)];
 }
 
-// The shown number of a line with its rounding: 12.35 stands for anything within 0.005.
-double halfLastDigit(const QString& line) {
-    static const QRegularExpression decimals(QStringLiteral("\\d+\\.(\\d+)"));
-    const auto m = decimals.match(line);
-    return 0.5 * std::pow(10.0, m.hasMatch() ? -m.capturedLength(1) : 0) + 1e-9;
-}
-
 // --- pages and figures
 
 // A page drawn from a fixed seed, opened: its question written and its animation restarted.
@@ -309,7 +302,7 @@ void Test6ProblemsQ6b::questionNumbersLeadToTheJudgedAnswer() {
         const double slack = number == 2 ? 0.015 : 0.005;
         QVERIFY2(std::abs(x - c) <= slack * std::abs(c), qPrintable(QStringLiteral("%1 vs %2").arg(x).arg(c)));
         const QString line = p->response().first();
-        QVERIFY2(std::abs(numbersIn({line}).first() - c) <= halfLastDigit(line), qPrintable(line));
+        QVERIFY2(std::abs(numbersIn({line}).first() - c) <= halfLastDigit(line) + 1e-9, qPrintable(line));
     }
 }
 
