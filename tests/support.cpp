@@ -1,5 +1,7 @@
 #include "tests/support.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
@@ -182,8 +184,15 @@ void LessonOnMenu::open() {
 
 QStringList LessonOnMenu::text() const { return notation(control<RichEdit>("RichEdit")->document()); }
 
+Timer* LessonOnMenu::timer() const { return page->timers().front(); }
+
 void LessonOnMenu::tick(int n) const {
-    for (int i = 0; i < n; ++i) page->timers().front()->fire();
+    for (int i = 0; i < n; ++i) timer()->fire();
+}
+
+void LessonOnMenu::repaint() const {
+    page->invalidate();
+    page->grab();
 }
 
 Color LessonOnMenu::at(int x, int y) const {
@@ -193,6 +202,37 @@ Color LessonOnMenu::at(int x, int y) const {
 QImage LessonOnMenu::figure() const {
     return page->surface().copy(metrics.FigureLeft, metrics.FigureTop, metrics.FigureWidth + 1,
                                 metrics.FigureHeight + 1);
+}
+
+std::unique_ptr<Program> startedProgram(const QString& name) {
+    auto program = buildProgram(name);
+    if (!program) return program;
+    program->menu->open(nullptr);
+    if (auto* start = program->menu->findChild<QAbstractButton*>(QStringLiteral("ButtonOpen"))) start->click();
+    QCoreApplication::processEvents();
+    return program;
+}
+
+Form* shownPage(const Program& program) {
+    for (const auto& p : program.pages)
+        if (p->isVisible()) return p.get();
+    return nullptr;
+}
+
+Form* openFromMenu(const Program& program, const QString& button) {
+    auto* open = program.menu->findChild<QAbstractButton*>(button);
+    if (!open || !open->isEnabled()) return nullptr;
+    QTest::mouseClick(open, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    return program.menu->isVisible() ? nullptr : shownPage(program);
+}
+
+bool returnsToMenu(const Program& program, Form& page, const QString& control) {
+    auto* back = page.findChild<QAbstractButton*>(control);
+    if (!back) return false;
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    return !page.isVisible() && program.menu->isVisible() && !shownPage(program);
 }
 
 }  // namespace qv::testing

@@ -16,6 +16,11 @@
 
 class QTextDocument;
 
+namespace qv {
+struct Program;
+class Timer;
+}
+
 namespace qv::testing {
 
 // Installs scripted boxes and the manual clock for the lifetime of a test object.
@@ -119,12 +124,32 @@ struct LessonOnMenu {
     }
     // The runs of the text box (see notation).
     QStringList text() const;
+    // The page's first timer, the one its animation runs on.
+    Timer* timer() const;
     // Fires the page's first timer n times.
     void tick(int n = 1) const;
+    // A real paint, as when the window is uncovered.
+    void repaint() const;
     // A pixel of the figure area, in figure coordinates.
     Color at(int x, int y) const;
     // The figure area with its frame: W+1 × H+1 pixels.
     QImage figure() const;
 };
+
+// --- programs
+
+// A program as a student finds it: its menu shown and, in a test program, the test started.
+std::unique_ptr<Program> startedProgram(const QString& name);
+
+// The page the program shows now (only one is ever visible), or nullptr.
+Form* shownPage(const Program& program);
+
+// Clicks the menu's button `button` and returns the page shown in the menu's place, or nullptr where the
+// button is missing or disabled, no page shows, or the menu stays.
+Form* openFromMenu(const Program& program, const QString& button);
+
+// Leaves `page` through its control `control` ("ReturnButton" or "ReturnSpeed"); whether the page is gone
+// and the menu shows again.
+bool returnsToMenu(const Program& program, Form& page, const QString& control);
 
 }  // namespace qv::testing

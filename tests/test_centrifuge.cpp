@@ -44,46 +44,14 @@ Centrifuge at(double angle) {
     return c;
 }
 
-int count(const QImage& img, QRect area, Color colour) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) n += img.pixel(x, y) == colour;
-    return n;
-}
-
 const QString kPrefix = QStringLiteral("SOIL MECHANICS EXERCISES - 7 ");
 
-LayoutMetrics summaryMetrics() {
-    LayoutMetrics m;
-    m.FigureTop = 42;
-    m.FigureHeight = 216;
-    return m;
-}
-
-struct Lesson {
-    Form menu{QStringLiteral("TestMenu"), QStringLiteral("Menu"), clBtnFace};
-    LayoutMetrics metrics;
-    std::unique_ptr<Form> page;
-
-    explicit Lesson(bool inTestProgram = true)
-        : metrics(inTestProgram ? testing::testMetrics() : summaryMetrics()) {
-        page = makeLesson(QStringLiteral("TFH76"), LessonContext{metrics, inTestProgram, kPrefix, &menu});
-    }
-    void open() {
-        menu.hide();
-        page->open(page->openingControl());
-        page->grab();
-    }
-    void leave() { page->findChild<QAbstractButton*>(QStringLiteral("ReturnButton"))->click(); }
-    template <typename T = QWidget>
-    T* control(const char* name) const {
-        return page->findChild<T*>(QString::fromLatin1(name));
-    }
+// The lesson, in Test 7 or in the summary.
+struct Lesson : testing::LessonOnMenu {
+    explicit Lesson(bool inTestProgram = true) : LessonOnMenu(QStringLiteral("TFH76"), inTestProgram, kPrefix) {}
+    void leave() { control<QAbstractButton>("ReturnButton")->click(); }
     ScrollBar* bar() const { return control<ScrollBar>("ScrollbarRotation"); }
-    Timer* timer() const { return page->timers().front(); }
-    void tick(int n = 1) const {
-        for (int i = 0; i < n; ++i) timer()->fire();
-    }
+    // W × H, as the model draws it.
     QImage figure() const {
         return page->surface()
             .copy(metrics.FigureLeft, metrics.FigureTop, metrics.FigureWidth, metrics.FigureHeight)
@@ -194,16 +162,16 @@ void CentrifugeTest::basketsShowTheirTopUnlessSwungTowardsTheViewer() {
     for (int angle = 0; angle < 360; angle += 15) {
         // Hanging straight down, seen from above: the soil in both baskets shows, their bottoms never.
         const QImage hanging = modelFigure(at(angle), H, 0);
-        QVERIFY2(count(hanging, hanging.rect(), clMaroon) == 0, qPrintable(QString::number(angle)));
-        QVERIFY2(count(hanging, hanging.rect(), clLime) > 0, qPrintable(QString::number(angle)));
-        QVERIFY(count(hanging, hanging.rect(), clRed) > 0);
+        QVERIFY2(testing::countPixels(hanging, hanging.rect(), clMaroon) == 0, qPrintable(QString::number(angle)));
+        QVERIFY2(testing::countPixels(hanging, hanging.rect(), clLime) > 0, qPrintable(QString::number(angle)));
+        QVERIFY(testing::countPixels(hanging, hanging.rect(), clRed) > 0);
     }
     // Arm pointing at the viewer, baskets swung out as far as they go: the near one turns its bottom
     // towards the viewer and is drawn low, the far one shows its soil high up.
     const QImage swung = modelFigure(at(90), H, 100);
-    QVERIFY(count(swung, QRect(0, H / 2, W, H / 2), clMaroon) > 100);
-    QCOMPARE(count(swung, QRect(0, 0, W, H / 2), clMaroon), 0);
-    QVERIFY(count(swung, QRect(0, 0, W, H / 2), clLime) > 100);
+    QVERIFY(testing::countPixels(swung, QRect(0, H / 2, W, H / 2), clMaroon) > 100);
+    QCOMPARE(testing::countPixels(swung, QRect(0, 0, W, H / 2), clMaroon), 0);
+    QVERIFY(testing::countPixels(swung, QRect(0, 0, W, H / 2), clLime) > 100);
     // The shaft stands behind everything.
     QCOMPARE(swung.pixel(cx, 2), clSilver);
     QCOMPARE(swung.pixel(cx, H - 3), clSilver);
@@ -304,7 +272,7 @@ void CentrifugeTest::lessonBarEndsSetSwingAndSpeed() {
     QCOMPARE(lesson.figure(), modelFigure(at(1), 209, position));
     if (position == 0) {
         // Hanging straight: the baskets are as wide at the bottom as at the top.
-        QCOMPARE(count(lesson.figure(), lesson.figure().rect(), clMaroon), 0);
+        QCOMPARE(testing::countPixels(lesson.figure(), lesson.figure().rect(), clMaroon), 0);
     }
 }
 

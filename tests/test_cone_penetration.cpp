@@ -32,13 +32,6 @@ std::unique_ptr<test7::TFP76> drawnP6(quint64 seed) {
     return problem;
 }
 
-LayoutMetrics summaryMetrics() {
-    LayoutMetrics m;
-    m.FigureTop = 42;
-    m.FigureHeight = 216;
-    return m;
-}
-
 QImage figureArea(Form& page, const LayoutMetrics& m) {
     QImage area = page.surface().copy(m.FigureLeft, m.FigureTop, m.FigureWidth, m.FigureHeight);
     area.setDevicePixelRatio(1.0);
@@ -97,25 +90,12 @@ struct P6Page : PageOnMenu {
     }
 };
 
-struct LessonFixture {
-    Form menu{QStringLiteral("TestMenu"), QStringLiteral("Menu"), clBtnFace};
-    LayoutMetrics metrics;
-    std::unique_ptr<Form> page;
+// The lesson, in Test 7 or in the summary; its figure W × H, as the page shows it.
+struct LessonFixture : LessonOnMenu {
     explicit LessonFixture(bool inTestProgram = true)
-        : metrics(inTestProgram ? testMetrics() : summaryMetrics()) {
-        page = makeLesson(QStringLiteral("TFH74"),
-                          LessonContext{metrics, inTestProgram, QStringLiteral("SOIL MECHANICS EXERCISES - 7 "), &menu});
-    }
-    Timer* timer() const { return page->timers().front(); }
-    void open() {
-        menu.hide();
-        page->open(page->openingControl());
-        page->grab();
-    }
-    void ticks(int n) const {
-        for (int i = 0; i < n; ++i) timer()->fire();
-    }
-    QImage figure() { return figureArea(*page, metrics); }
+        : LessonOnMenu(QStringLiteral("TFH74"), inTestProgram, QStringLiteral("SOIL MECHANICS EXERCISES - 7 ")) {}
+    void ticks(int n) const { tick(n); }
+    QImage figure() const { return figureArea(*page, metrics); }
 };
 
 }  // namespace
@@ -505,24 +485,12 @@ void ConePenetrationTest::lessonOpensFromBothProgramsAndReturns_data() {
 void ConePenetrationTest::lessonOpensFromBothProgramsAndReturns() {
     QFETCH(QString, program);
     QFETCH(QString, button);
-    auto built = buildProgram(program);
-    Form* menu = built->menu.get();
-    menu->open(nullptr);
-    if (auto* start = menu->findChild<QAbstractButton*>(QStringLiteral("ButtonOpen"))) start->click();
+    auto started = startedProgram(program);
     for (const char* back : {"ReturnButton", "ReturnSpeed"}) {
-        auto* open = menu->findChild<QAbstractButton*>(button);
-        QVERIFY(open && open->isEnabled());
-        open->click();
-        QCoreApplication::processEvents();
-        Form* shown = nullptr;
-        for (const auto& p : built->pages)
-            if (p->isVisible()) shown = p.get();
+        Form* shown = openFromMenu(*started, button);
         QVERIFY(shown);
         QCOMPARE(shown->formClass(), QStringLiteral("TFH74"));
-        shown->findChild<QAbstractButton*>(QString::fromLatin1(back))->click();
-        QCoreApplication::processEvents();
-        QVERIFY(!shown->isVisible());
-        QVERIFY(menu->isVisible());
+        QVERIFY(returnsToMenu(*started, *shown, QString::fromLatin1(back)));
     }
 }
 

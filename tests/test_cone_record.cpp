@@ -33,13 +33,6 @@ std::unique_ptr<test7::TFP78> drawnP8(quint64 seed) {
     return problem;
 }
 
-LayoutMetrics summaryMetrics() {
-    LayoutMetrics m;
-    m.FigureTop = 42;
-    m.FigureHeight = 216;
-    return m;
-}
-
 // The whole W × 2H bitmap as it lies on the page.
 QImage tallFigure(Form& page, const LayoutMetrics& m) {
     QImage area = page.surface().copy(m.FigureLeft, m.FigureTop, m.FigureWidth, 2 * m.FigureHeight);
@@ -118,24 +111,13 @@ struct P8Page : PageOnMenu {
     }
 };
 
-// A lesson on a menu of its own, as a program creates and opens it.
-struct LessonFixture {
-    Form menu{QStringLiteral("TestMenu"), QStringLiteral("Menu"), clBtnFace};
-    LayoutMetrics metrics;
-    std::unique_ptr<Form> page;
+// The lesson, in Test 7 or in the summary.
+struct LessonFixture : LessonOnMenu {
     explicit LessonFixture(bool inTestProgram)
-        : metrics(inTestProgram ? testMetrics() : summaryMetrics()) {
-        page = makeLesson(QStringLiteral("TFH75"),
-                          LessonContext{metrics, inTestProgram, QStringLiteral("SOIL MECHANICS EXERCISES - 7 "), &menu});
-    }
-    void open() {
-        menu.hide();
-        page->open(page->openingControl());
-        page->grab();
-    }
-    QImage repaint() {
-        page->invalidate();
-        page->grab();
+        : LessonOnMenu(QStringLiteral("TFH75"), inTestProgram, QStringLiteral("SOIL MECHANICS EXERCISES - 7 ")) {}
+    // Painted again, the whole W × 2H bitmap.
+    QImage repainted() const {
+        repaint();
         return tallFigure(*page, metrics);
     }
 };
@@ -352,7 +334,7 @@ void ConeRecordTest::lessonPaintsDifferInScatterOnly() {
     QFETCH(bool, inTestProgram);
     LessonFixture l(inTestProgram);
     l.open();
-    const QImage first = l.repaint(), second = l.repaint();
+    const QImage first = l.repainted(), second = l.repainted();
     QCOMPARE(first.size(), QSize(332, 2 * l.metrics.FigureHeight));
     QVERIFY(first != second);
     QCOMPARE(withoutPlotInside(first), withoutPlotInside(second));
@@ -412,24 +394,12 @@ void ConeRecordTest::lessonOpensFromBothProgramsAndReturns_data() {
 void ConeRecordTest::lessonOpensFromBothProgramsAndReturns() {
     QFETCH(QString, program);
     QFETCH(QString, button);
-    auto built = buildProgram(program);
-    Form* menu = built->menu.get();
-    menu->open(nullptr);
-    if (auto* start = menu->findChild<QAbstractButton*>(QStringLiteral("ButtonOpen"))) start->click();
+    auto started = startedProgram(program);
     for (const char* back : {"ReturnButton", "ReturnSpeed"}) {
-        auto* open = menu->findChild<QAbstractButton*>(button);
-        QVERIFY(open && open->isEnabled());
-        open->click();
-        QCoreApplication::processEvents();
-        Form* shown = nullptr;
-        for (const auto& p : built->pages)
-            if (p->isVisible()) shown = p.get();
+        Form* shown = openFromMenu(*started, button);
         QVERIFY(shown);
         QCOMPARE(shown->formClass(), QStringLiteral("TFH75"));
-        shown->findChild<QAbstractButton*>(QString::fromLatin1(back))->click();
-        QCoreApplication::processEvents();
-        QVERIFY(!shown->isVisible());
-        QVERIFY(menu->isVisible());
+        QVERIFY(returnsToMenu(*started, *shown, QString::fromLatin1(back)));
     }
 }
 

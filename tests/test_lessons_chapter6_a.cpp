@@ -23,24 +23,11 @@ namespace {
 
 const QString kPrefix = QStringLiteral("SOIL MECHANICS EXERCISES - 6 ");
 
-LayoutMetrics summaryMetrics() {
-    LayoutMetrics m;
-    m.FigureTop = 42;
-    m.FigureHeight = 216;
-    return m;
-}
-
-// A lesson page on a menu of its own, opened the way a program does it.
-struct LessonFixture {
-    Form menu{QStringLiteral("TestMenu"), QStringLiteral("Menu"), clBtnFace};
-    LayoutMetrics metrics;
-    std::unique_ptr<Form> page;
-
-    explicit LessonFixture(const QString& cls, bool inTestProgram = true)
-        : metrics(inTestProgram ? testMetrics() : summaryMetrics()) {
-        page = makeLesson(cls, LessonContext{metrics, inTestProgram, kPrefix, &menu});
-    }
-    void open() {
+// A lesson page of Test 6 or of the summary, on a menu of its own.
+struct LessonFixture : LessonOnMenu {
+    explicit LessonFixture(const QString& cls, bool inTestProgram = true) : LessonOnMenu(cls, inTestProgram, kPrefix) {}
+    // Opened as the menu opens it, before the window system asks for any paint.
+    void activate() {
         menu.hide();
         page->open(page->openingControl());
     }
@@ -49,26 +36,6 @@ struct LessonFixture {
         return page->surface().copy(metrics.FigureLeft, metrics.FigureTop + below, w, h);
     }
 };
-
-
-int countColour(const QImage& img, QRect area, Color c) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) n += img.pixel(x, y) == c;
-    return n;
-}
-
-void expectColours(const QImage& f, std::initializer_list<std::tuple<int, int, Color>> points) {
-    for (const auto& [x, y, c] : points)
-        QVERIFY2(f.pixel(x, y) == c,
-                 qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(colorName(f.pixel(x, y)))));
-}
-
-Form* shownPage(const Program& program) {
-    for (const auto& p : program.pages)
-        if (p->isVisible()) return p.get();
-    return nullptr;
-}
 
 }  // namespace
 
@@ -120,30 +87,17 @@ void LessonsChapter6Q6b::openFromEitherProgramWithItsCaptions() {
     QFETCH(QString, panel);
     QFETCH(QString, title);
     QFETCH(int, boxHeight);
-    auto built = buildProgram(program);
-    QVERIFY(built);
-    Form& menu = *built->menu;
-    menu.open(menu.activeControl());
-    if (auto* start = menu.findChild<QAbstractButton*>(QStringLiteral("ButtonOpen"))) start->click();
+    auto started = startedProgram(program);
     for (const char* back : {"ReturnButton", "ReturnSpeed"}) {
-        auto* open = menu.findChild<QAbstractButton*>(button);
-        QVERIFY(open);
-        QVERIFY(open->isEnabled());
-        QTest::mouseClick(open, Qt::LeftButton);
-        QCoreApplication::processEvents();
-        Form* page = shownPage(*built);
+        Form* page = openFromMenu(*started, button);
         QVERIFY(page);
         QCOMPARE(page->formClass(), cls);
         QCOMPARE(page->windowTitle(), window);
-        QVERIFY(!menu.isVisible());
         QCOMPARE(page->findChild<Panel*>(QStringLiteral("Panel"))->caption(), panel);
         auto* box = page->findChild<RichEdit*>(QStringLiteral("RichEdit"));
         QCOMPARE(box->document()->firstBlock().text(), title);
         QCOMPARE(box->geometry(), QRect(408, program == QLatin1String("Quarvel6") ? 49 : 42, 332, boxHeight));
-        QTest::mouseClick(page->findChild<QAbstractButton*>(QString::fromLatin1(back)), Qt::LeftButton);
-        QCoreApplication::processEvents();
-        QVERIFY(!page->isVisible());
-        QVERIFY(menu.isVisible());
+        QVERIFY(returnsToMenu(*started, *page, QString::fromLatin1(back)));
     }
 }
 
@@ -208,28 +162,26 @@ void LessonsChapter6Q6b::elasticStressesTextKeepsItsLines() {
 void LessonsChapter6Q6b::pointLoadIsTheProblemsFigure() {
     LessonFixture lesson(QStringLiteral("TFH61"));
     lesson.open();
-    lesson.page->grab();
     const QImage fromLesson = lesson.area(332, 209);
 
     PageOnMenu problem(6, 1, QStringLiteral("TFP61"), test6::makeProblem(1));
     problem.page->DrawFigure();
     const LayoutMetrics& m = testMetrics();
     QCOMPARE(fromLesson, problem.page->surface().copy(m.FigureLeft, m.FigureTop, 332, 209));
-    expectColours(fromLesson, {{0, 0, clBlack}, {100, 69, clBlack}, {100, 70, clOlive}, {166, 40, clBlack}});
+    expectPixels(fromLesson, {{0, 0, clBlack}, {100, 69, clBlack}, {100, 70, clOlive}, {166, 40, clBlack}});
 }
 
 void LessonsChapter6Q6b::stripLoadOnLayeredSoil() {
     LessonFixture lesson(QStringLiteral("TFH62"));
     lesson.open();
-    lesson.page->grab();
     const QImage f = lesson.area(332, 209);
     // Olive from H div 3 = 69, the yellow layer from 69 + 34 = 103 to 209 − 41 = 168.
-    expectColours(f, {{20, 50, clWhite}, {20, 69, clBlack}, {20, 80, clOlive}, {20, 103, clBlack},
+    expectPixels(f, {{20, 50, clWhite}, {20, 69, clBlack}, {20, 80, clOlive}, {20, 103, clBlack},
                       {20, 130, clYellow}, {20, 167, clBlack}, {20, 190, clOlive}, {331, 208, clBlack}});
     // Nine arrows 5 pixels apart about the middle, their tails joined at y1 − 20 = 49.
     for (int i = -4; i <= 4; ++i) QCOMPARE(f.pixel(166 + 5 * i, 58), clBlack);
     QCOMPARE(f.pixel(166 + 23, 58), clWhite);
-    QCOMPARE(countColour(f, QRect(146, 49, 40, 1), clBlack), 40);
+    QCOMPARE(countPixels(f, QRect(146, 49, 40, 1), clBlack), 40);
     QCOMPARE(f.pixel(145, 49), clWhite);
 }
 
@@ -247,13 +199,13 @@ void LessonsChapter6Q6b::rankineDrawsTwoPicturesAtActivationAndPaint() {
     QFETCH(int, h);
     LessonFixture lesson(QStringLiteral("TFH63"), inTest);
     // Activation alone draws both, before any paint.
-    lesson.open();
+    lesson.activate();
     for (int pass = 0; pass < 2; ++pass) {
         const QImage element = lesson.area(332, h);
         const QImage mohr = lesson.area(332, h, H);
         // Each bitmap framed all round; the page shows between them.
         for (const QImage* f : {&element, &mohr})
-            expectColours(*f, {{0, 0, clBlack}, {331, 0, clBlack}, {0, h - 1, clBlack}, {331, h - 1, clBlack}});
+            expectPixels(*f, {{0, 0, clBlack}, {331, 0, clBlack}, {0, h - 1, clBlack}, {331, h - 1, clBlack}});
         QCOMPARE(lesson.page->surface().pixel(lesson.metrics.FigureLeft + 100, lesson.metrics.FigureTop + h + 5),
                  lesson.page->surface().pixel(5, lesson.metrics.FigureTop + h + 5));
         QVERIFY(lesson.page->surface().pixel(lesson.metrics.FigureLeft + 100, lesson.metrics.FigureTop + h + 5) !=
@@ -261,25 +213,25 @@ void LessonsChapter6Q6b::rankineDrawsTwoPicturesAtActivationAndPaint() {
 
         // The element: soil from h div 3, the yellow square xL = 158 .. 173, yT = h div 3 + 41.
         const int yT = h / 3 + 41, yM = yT + 8;
-        expectColours(element, {{20, h / 3 - 1, clWhite}, {20, h / 3, clBlack}, {20, h / 3 + 5, clYellow},
+        expectPixels(element, {{20, h / 3 - 1, clWhite}, {20, h / 3, clBlack}, {20, h / 3 + 5, clYellow},
                                 {158, yM, clBlack}, {173, yM, clBlack}, {165, yM, clYellow}, {166, yT - 16, clBlack},
                                 {166, yT + 16 + 19, clBlack}, {140, yM, clBlack}, {192, yM, clBlack}});
 
         // Mohr's diagram about (166, h div 2), R = 55: the circle through (221, yA) and (111, yA), its
         // top at yA − 55; the failure lines from the vertex (56, yA) touch it where the dotted radii end.
         const int yA = h / 2;
-        expectColours(mohr, {{41, yA, clBlack}, {56, yA, clBlack}, {166, yA - 55, clBlack}, {166, yA + 55, clBlack},
+        expectPixels(mohr, {{41, yA, clBlack}, {56, yA, clBlack}, {166, yA - 55, clBlack}, {166, yA + 55, clBlack},
                              {166, yA - 30, clWhite}});
         for (int sign : {-1, 1}) {
             const int ty = yA + sign * 48;
-            QVERIFY2(countColour(mohr, QRect(138, ty - 1, 3, 3), clBlack) >= 3, qPrintable(QString::number(ty)));
+            QVERIFY2(countPixels(mohr, QRect(138, ty - 1, 3, 3), clBlack) >= 3, qPrintable(QString::number(ty)));
             // Further out along the line, away from the circle, the line runs alone.
-            QCOMPARE(countColour(mohr, QRect(56 + 110, yA + sign * 63 - 2, 3, 5), clBlack) > 0, true);
+            QCOMPARE(countPixels(mohr, QRect(56 + 110, yA + sign * 63 - 2, 3, 5), clBlack) > 0, true);
         }
         // The labels σ1 and σ3 beside the circle's ends on the axis, which they leave whole.
-        QVERIFY(countColour(mohr, QRect(217, yA - 13, 14, 11), clBlack) > 3);
-        QVERIFY(countColour(mohr, QRect(107, yA - 13, 14, 11), clBlack) > 3);
-        QCOMPARE(countColour(mohr, QRect(60, yA, 225, 1), clBlack), 225);
+        QVERIFY(countPixels(mohr, QRect(217, yA - 13, 14, 11), clBlack) > 3);
+        QVERIFY(countPixels(mohr, QRect(107, yA - 13, 14, 11), clBlack) > 3);
+        QCOMPARE(countPixels(mohr, QRect(60, yA, 225, 1), clBlack), 225);
 
         // A paint draws them again.
         lesson.page->surface().fill(clBtnFace);

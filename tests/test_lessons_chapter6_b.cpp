@@ -16,77 +16,21 @@
 #include "toolkit/timer.h"
 
 using namespace qv;
+using namespace qv::testing;
 
 namespace {
 
 const QString kPrefix = QStringLiteral("SOIL MECHANICS EXERCISES - 6 ");
 
-// A lesson page on a menu of its own, opened the way a program opens it.
-struct LessonFixture {
-    Form menu{QStringLiteral("TestMenu"), QStringLiteral("Menu"), clBtnFace};
-    LayoutMetrics metrics = testing::testMetrics();
-    std::unique_ptr<Form> form;
-    WallLesson* page = nullptr;
-
-    explicit LessonFixture(const QString& cls) {
-        form = makeLesson(cls, LessonContext{metrics, true, kPrefix, &menu});
-        page = dynamic_cast<WallLesson*>(form.get());
-    }
-    void open() {
-        menu.hide();
-        page->open(page->openingControl());
-        page->grab();  // the first paint after showing
-    }
-    void tick(int n = 1) {
-        for (int i = 0; i < n; ++i) page->Timer->fire();
-    }
-    // A real paint, as when the window is uncovered.
-    void repaint() {
-        page->invalidate();
-        page->grab();
-    }
-    Color at(int x, int y) const { return page->surface().pixel(metrics.FigureLeft + x, metrics.FigureTop + y); }
-    QImage figure() const {
-        return page->surface().copy(metrics.FigureLeft, metrics.FigureTop, metrics.FigureWidth, metrics.FigureHeight);
-    }
+// A wall lesson of Test 6 on a menu of its own.
+struct LessonFixture : LessonOnMenu {
+    WallLesson* wall;
+    explicit LessonFixture(const QString& cls)
+        : LessonOnMenu(cls, true, kPrefix), wall(dynamic_cast<WallLesson*>(page.get())) {}
 };
-
-struct Probe {
-    int x, y;
-    Color c;
-};
-QString mismatch(const LessonFixture& l, std::initializer_list<Probe> probes) {
-    for (const Probe& p : probes)
-        if (l.at(p.x, p.y) != p.c)
-            return QStringLiteral("(%1, %2) is %3, not %4").arg(p.x).arg(p.y).arg(colorName(l.at(p.x, p.y)), colorName(p.c));
-    return {};
-}
-
-// Greek runs in braces, an index after "_".
-QStringList notation(const QTextDocument* doc) {
-    QStringList lines;
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        QString line;
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            const QString font = f.charFormat().property(QTextFormat::UserProperty).toString();
-            if (font == kSymbolFont) line += QLatin1Char('{') + f.text() + QLatin1Char('}');
-            else if (font == kGaramondFont) line += QLatin1Char('_') + f.text();
-            else line += f.text();
-        }
-        lines << line;
-    }
-    return lines;
-}
 
 void keep(const QImage& figure, const QString& name) {
     if (qEnvironmentVariableIsSet("QUARVEL_SAVE_FIGURES")) figure.save(QStringLiteral("/tmp/%1.png").arg(name));
-}
-
-Form* shownPage(const Program& program) {
-    for (const auto& p : program.pages)
-        if (p->isVisible()) return p.get();
-    return nullptr;
 }
 
 }  // namespace
@@ -136,25 +80,15 @@ void WallLessonsTest::opensFromBothProgramsWithTheirCaptions() {
     QFETCH(QString, window);
     QFETCH(QString, panel);
     QFETCH(QRect, text);
-    auto built = buildProgram(program);
-    Form* menu = built->menu.get();
-    menu->open(nullptr);
-    if (auto* start = menu->findChild<QAbstractButton*>(QStringLiteral("ButtonOpen"))) start->click();
-    auto* open = menu->findChild<QAbstractButton*>(button);
-    QVERIFY(open && open->isEnabled());
-    open->click();
-    QCoreApplication::processEvents();
-    Form* page = shownPage(*built);
+    auto started = startedProgram(program);
+    Form* page = openFromMenu(*started, button);
     QVERIFY(page);
     QCOMPARE(page->formClass(), cls);
     QCOMPARE(page->windowTitle(), window);
     QCOMPARE(page->findChild<Panel*>(QStringLiteral("Panel"))->caption(), panel);
     QCOMPARE(page->findChild<RichEdit*>(QStringLiteral("RichEdit"))->geometry(), text);
     QCOMPARE(page->activeControl(), page->findChild<QWidget*>(QStringLiteral("ReturnButton")));
-    page->findChild<QAbstractButton*>(QStringLiteral("ReturnSpeed"))->click();
-    QCoreApplication::processEvents();
-    QVERIFY(!page->isVisible());
-    QVERIFY(menu->isVisible());
+    QVERIFY(returnsToMenu(*started, *page, QStringLiteral("ReturnSpeed")));
 }
 
 void WallLessonsTest::coulombFormulasCarryTheirRuns_data() {
@@ -210,31 +144,31 @@ void WallLessonsTest::sheetPileProcedureLines() {
 void WallLessonsTest::activeWallRestartsAtRepaintAndRests() {
     LessonFixture lesson(QStringLiteral("TFH64"));
     lesson.open();
-    QCOMPARE(lesson.page->wallShift(), 0);
-    QCOMPARE(lesson.page->Timer->interval(), 500);
+    QCOMPARE(lesson.wall->wallShift(), 0);
+    QCOMPARE(lesson.wall->Timer->interval(), 500);
     const QImage first = lesson.figure();
     keep(first, QStringLiteral("tfh64-first"));
 
     // A tick's frame is shown without the paint handler: the wall keeps moving.
     lesson.tick(2);
     lesson.page->grab();
-    QCOMPARE(lesson.page->wallShift(), 2);
+    QCOMPARE(lesson.wall->wallShift(), 2);
     QVERIFY(lesson.figure() != first);
 
     // Uncovering the window paints it anew, from the start.
     lesson.repaint();
-    QCOMPARE(lesson.page->wallShift(), 0);
+    QCOMPARE(lesson.wall->wallShift(), 0);
     QCOMPARE(lesson.figure(), first);
 
     lesson.tick(6);
     const QImage last = lesson.figure();
     keep(last, QStringLiteral("tfh64-last"));
     lesson.tick(4);
-    QCOMPARE(lesson.page->wallShift(), 6);
+    QCOMPARE(lesson.wall->wallShift(), 6);
     QCOMPARE(lesson.figure(), last);
 
     // Leaving and coming back starts it again.
-    lesson.page->ReturnButtonClick();
+    lesson.wall->ReturnButtonClick();
     lesson.open();
     QCOMPARE(lesson.figure(), first);
 }
@@ -270,26 +204,23 @@ void WallLessonsTest::activeForces() {
     // n = 6: back face at 76, the wedge's slip corner (140, 75); the weight at x 97 from row 89 down to 123;
     // the normal force from (123, 154) onto (97, 137); the shear force up to (108, 128); the wall's force
     // from 59 to the face on row 137. Heads are strokes whose far ends stay unpainted.
-    QCOMPARE(mismatch(lesson, {{97, 100, clBlack}, {97, 88, clYellow}, {96, 120, clBlack}, {98, 120, clBlack}, {95, 117, clYellow},
+    expectPixels(lesson.figure(), {{97, 100, clBlack}, {97, 88, clYellow}, {96, 120, clBlack}, {98, 120, clBlack}, {95, 117, clYellow},
                                {123, 154, clBlack}, {103, 141, clBlack}, {108, 128, clBlack}, {107, 133, clBlack},
-                               {65, 137, clBlack}, {58, 137, clGray}, {73, 138, clBlack}, {73, 136, clBlack}}),
-             QString());
+                               {65, 137, clBlack}, {58, 137, clGray}, {73, 138, clBlack}, {73, 136, clBlack}});
 }
 
 void WallLessonsTest::passiveWallPushesWedgeUp() {
     LessonFixture lesson(QStringLiteral("TFH65"));
     lesson.open();
     // Wall 41 .. 82; the slip line from (82, 168) to (268, 69); at rest the wedge fills its room.
-    QCOMPARE(mismatch(lesson, {{60, 100, clGray}, {44, 80, clGray}, {150, 72, clYellow}, {150, 66, clWhite},
-                               {300, 72, clYellow}, {300, 66, clWhite}}),
-             QString());
+    expectPixels(lesson.figure(), {{60, 100, clGray}, {44, 80, clGray}, {150, 72, clYellow}, {150, 66, clWhite},
+                               {300, 72, clYellow}, {300, 66, clWhite}});
     keep(lesson.figure(), QStringLiteral("tfh65-first"));
     lesson.tick(6);
     keep(lesson.figure(), QStringLiteral("tfh65-last"));
     // Six pixels into the soil, the wedge six rows above the surface.
-    QCOMPARE(mismatch(lesson, {{44, 80, clWhite}, {50, 80, clGray}, {150, 66, clYellow}, {150, 62, clWhite},
-                               {300, 66, clWhite}, {300, 72, clYellow}}),
-             QString());
+    expectPixels(lesson.figure(), {{44, 80, clWhite}, {50, 80, clGray}, {150, 66, clYellow}, {150, 62, clWhite},
+                               {300, 66, clWhite}, {300, 72, clYellow}});
 }
 
 void WallLessonsTest::sheetPileWallIsTheProblemsPictureRedrawnSixTimes() {
@@ -297,12 +228,12 @@ void WallLessonsTest::sheetPileWallIsTheProblemsPictureRedrawnSixTimes() {
     lesson.open();
     const QImage first = lesson.figure();
     lesson.tick(8);
-    QCOMPARE(lesson.page->wallShift(), 6);
+    QCOMPARE(lesson.wall->wallShift(), 6);
     QCOMPARE(lesson.figure(), first);
 
     testing::PageOnMenu problem(6, 9, QStringLiteral("TFP69A"), test6::makeTFP69A());
     const QImage drawn = testing::figureOf(*problem.page);
-    QCOMPARE(drawn.copy(0, 0, lesson.metrics.FigureWidth, lesson.metrics.FigureHeight), first);
+    QCOMPARE(drawn, first);
 }
 
 QTEST_MAIN(WallLessonsTest)

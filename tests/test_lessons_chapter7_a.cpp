@@ -19,39 +19,8 @@ namespace {
 
 const QString kPrefix = QStringLiteral("SOIL MECHANICS EXERCISES - 7 ");
 
-LayoutMetrics summaryMetrics() {
-    LayoutMetrics m;
-    m.FigureTop = 42;
-    m.FigureHeight = 216;
-    return m;
-}
-
-struct LessonFixture {
-    Form menu{QStringLiteral("TestMenu"), QStringLiteral("Menu"), clBtnFace};
-    LayoutMetrics metrics;
-    std::unique_ptr<Form> page;
-
-    explicit LessonFixture(const QString& cls, bool inTestProgram = true)
-        : metrics(inTestProgram ? testing::testMetrics() : summaryMetrics()) {
-        page = makeLesson(cls, LessonContext{metrics, inTestProgram, kPrefix, &menu});
-    }
-    void open() {
-        menu.hide();
-        page->open(page->openingControl());
-        page->grab();
-    }
-    template <typename T = QWidget>
-    T* control(const char* name) const {
-        return page->findChild<T*>(QString::fromLatin1(name));
-    }
-    void tick(int n = 1) const {
-        Timer* timer = page->timers().front();
-        for (int i = 0; i < n; ++i) timer->fire();
-    }
-    Color at(int x, int y) const { return page->surface().pixel(metrics.FigureLeft + x, metrics.FigureTop + y); }
-    QImage figure() const {
-        return page->surface().copy(metrics.FigureLeft, metrics.FigureTop, metrics.FigureWidth, metrics.FigureHeight);
-    }
+struct LessonFixture : testing::LessonOnMenu {
+    explicit LessonFixture(const QString& cls, bool inTestProgram = true) : LessonOnMenu(cls, inTestProgram, kPrefix) {}
 };
 
 // The text as the course writes its formulas: {γ} Greek in 10 pt, _{γ} Greek as an index in 6 pt,

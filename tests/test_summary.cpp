@@ -125,23 +125,13 @@ void SummaryTest::lessonsOpenAndReturnThroughBothMenuControls() {
     Button* button = menu->lessonButton(page);
     QVERIFY(button->isEnabled());
     for (const char* control : {"ReturnButton", "ReturnSpeed"}) {
-        QTest::mouseClick(button, Qt::LeftButton);
-        QCoreApplication::processEvents();
-        Form* shown = nullptr;
-        for (const auto& p : program->pages)
-            if (p->isVisible()) shown = p.get();
+        Form* shown = openFromMenu(*program, button->objectName());
         QVERIFY(shown);
         QCOMPARE(shown->formClass(), page);
-        QVERIFY(!menu->isVisible());
         auto* caption = shown->findChild<Panel*>(QStringLiteral("Panel"));
         QVERIFY(caption);
         QCOMPARE(caption->caption(), panel);
-        auto* back = shown->findChild<QAbstractButton*>(QString::fromLatin1(control));
-        QVERIFY(back);
-        QTest::mouseClick(back, Qt::LeftButton);
-        QCoreApplication::processEvents();
-        QVERIFY(!shown->isVisible());
-        QVERIFY(menu->isVisible());
+        QVERIFY(returnsToMenu(*program, *shown, QString::fromLatin1(control)));
     }
 }
 

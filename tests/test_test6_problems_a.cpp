@@ -233,19 +233,6 @@ QImage figureArea(ProblemPage& page, int w, int h) {
     return area;
 }
 
-void expectColours(const QImage& f, std::initializer_list<std::tuple<int, int, Color>> points) {
-    for (const auto& [x, y, c] : points)
-        QVERIFY2(f.pixel(x, y) == c,
-                 qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(colorName(f.pixel(x, y)))));
-}
-
-int countColour(const QImage& img, QRect area, Color c) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) n += img.pixel(x, y) == c;
-    return n;
-}
-
 }  // namespace
 
 class Test6ProblemsQ6b : public QObject {
@@ -471,10 +458,10 @@ void Test6ProblemsQ6b::pointLoadFigure() {
     SeededPage s(1);
     const QImage f = figureArea(*s.page, 332, 209);
     // Olive below H div 3 = 69 with its black top edge; the force down to the surface at x = 166.
-    expectColours(f, {{0, 0, clBlack}, {331, 208, clBlack}, {5, 5, clWhite}, {100, 69, clBlack},
+    expectPixels(f, {{0, 0, clBlack}, {331, 208, clBlack}, {5, 5, clWhite}, {100, 69, clBlack},
                       {100, 70, clOlive}, {100, 207, clOlive}, {166, 29, clBlack}, {166, 60, clBlack},
                       {166, 28, clWhite}, {150, 50, clWhite}});
-    QVERIFY(countColour(f, QRect(168, 29, 8, 12), clBlack) > 0);  // the letter P beside the tail
+    QVERIFY(countPixels(f, QRect(168, 29, 8, 12), clBlack) > 0);  // the letter P beside the tail
 }
 
 void Test6ProblemsQ6b::newmarkChartFillsAndFramesItsSquare() {
@@ -483,25 +470,25 @@ void Test6ProblemsQ6b::newmarkChartFillsAndFramesItsSquare() {
     const int W = 332, H = 209;
     const QImage f = figureArea(*s.page, W, W);
     // The frame runs round the whole square: along its bottom row and both sides below the figure area.
-    QCOMPARE(countColour(f, QRect(0, W - 1, W, 1), clBlack), W);
-    QCOMPARE(countColour(f, QRect(0, 0, W, 1), clBlack), W);
-    QCOMPARE(countColour(f, QRect(0, 0, 1, W), clBlack), W);
-    QCOMPARE(countColour(f, QRect(W - 1, 0, 1, W), clBlack), W);
+    QCOMPARE(countPixels(f, QRect(0, W - 1, W, 1), clBlack), W);
+    QCOMPARE(countPixels(f, QRect(0, 0, W, 1), clBlack), W);
+    QCOMPARE(countPixels(f, QRect(0, 0, 1, W), clBlack), W);
+    QCOMPARE(countPixels(f, QRect(W - 1, 0, 1, W), clBlack), W);
     // No frame at the figure area's lower edge: row H − 1 is crossed by the chart's lines only.
-    QVERIFY(countColour(f, QRect(1, H - 1, W - 2, 1), clBlack) < W / 2);
+    QVERIFY(countPixels(f, QRect(1, H - 1, W - 2, 1), clBlack) < W / 2);
     // Below row H it is the chart on white, as above it.
     for (int y : {H, H + 20, W - 10}) {
-        const int white = countColour(f, QRect(1, y, W - 2, 1), clWhite);
+        const int white = countPixels(f, QRect(1, y, W - 2, 1), clWhite);
         QVERIFY2(white > W / 2, qPrintable(QStringLiteral("row %1: %2 white").arg(y).arg(white)));
     }
-    expectColours(f, {{4, 215, clWhite}, {170, 300, clWhite}, {300, 300, clWhite}});
+    expectPixels(f, {{4, 215, clWhite}, {170, 300, clWhite}, {300, 300, clWhite}});
     // The nine circles cross the vertical through the centre below it at radii round(e·f), e = W/3.
     for (double factor : {1.3871, 1.1097, 0.9176, 0.7664, 0.637, 0.5181, 0.4005}) {
         const int y = 166 + int(std::lround(W / 3.0 * factor));
-        QVERIFY2(countColour(f, QRect(164, y - 1, 2, 3), clBlack) > 0, qPrintable(QString::number(factor)));
+        QVERIFY2(countPixels(f, QRect(164, y - 1, 2, 3), clBlack) > 0, qPrintable(QString::number(factor)));
     }
     // Every fifth radial line reaches almost to the centre, the others stop at a quarter of e.
-    expectColours(f, {{166 + 5, 166, clBlack}, {166, 166 + 5, clBlack}});
+    expectPixels(f, {{166 + 5, 166, clBlack}, {166, 166 + 5, clBlack}});
 }
 
 void Test6ProblemsQ6b::wallBesideTheStrip() {
@@ -509,7 +496,7 @@ void Test6ProblemsQ6b::wallBesideTheStrip() {
     SeededPage s(3);
     const QImage f = figureArea(*s.page, 332, 209);
     // cx = 166, y1 = 69: soil right of the wall down to H − 10, the wall's stem and foot gray.
-    expectColours(f, {{250, 150, clYellow}, {321, 198, clYellow}, {322, 150, clWhite}, {250, 199, clWhite},
+    expectPixels(f, {{250, 150, clYellow}, {321, 198, clYellow}, {322, 150, clWhite}, {250, 199, clWhite},
                       {250, 69, clBlack}, {160, 150, clGray}, {100, 190, clGray}, {100, 199, clBlack},
                       {66, 190, clBlack}, {100, 150, clWhite}, {151, 100, clBlack}});
     // Seven arrows on the strip next to the wall, 5 pixels apart.
@@ -529,7 +516,7 @@ void Test6ProblemsQ6b::lineLoadMarkerStaysMidway() {
     }
     QCOMPARE(figures[0], figures[1]);
     // The marker about (166, 138); the forces at W div 3 = 110 and 220.
-    expectColours(figures[0], {{162, 134, clBlack}, {169, 141, clBlack}, {166, 138, clYellow},
+    expectPixels(figures[0], {{162, 134, clBlack}, {169, 141, clBlack}, {166, 138, clYellow},
                                {160, 138, clYellow}, {110, 50, clBlack}, {220, 50, clBlack}, {165, 50, clWhite},
                                {100, 69, clBlack}, {100, 100, clYellow}});
 }
@@ -546,15 +533,15 @@ void Test6ProblemsQ6b::tankFillsToFivePixelsBelowItsRim() {
     QCOMPARE(page.timer->interval(), 200);
     // d = 66, y1 = 70: the tank from x 132 to 197, its rim at row 31.
     const QImage first = figureArea(page, 332, 209);
-    expectColours(first, {{160, 31, clBlack}, {160, 50, clWhite}, {160, 68, clWhite}, {132, 50, clBlack},
+    expectPixels(first, {{160, 31, clBlack}, {160, 50, clWhite}, {160, 68, clWhite}, {132, 50, clBlack},
                           {197, 50, clBlack}, {198, 50, clWhite}, {160, 69, clBlack}, {160, 70, clYellow},
                           {160, 188, clBlack}, {160, 195, clMaroon}});
-    QCOMPARE(countColour(first, QRect(0, 0, 332, 209), clBlue), 0);
+    QCOMPARE(countPixels(first, QRect(0, 0, 332, 209), clBlue), 0);
 
     for (int i = 0; i < 34; ++i) page.TimerTimer();
     const QImage last = figureArea(page, 332, 209);
     // The water from row 36 (its outline) down to the surface, white above it up to the rim.
-    expectColours(last, {{160, 37, clBlue}, {160, 68, clBlue}, {160, 36, clBlack}, {160, 35, clWhite},
+    expectPixels(last, {{160, 37, clBlue}, {160, 68, clBlue}, {160, 36, clBlack}, {160, 35, clWhite},
                          {160, 32, clWhite}, {160, 31, clBlack}});
     for (int i = 0; i < 10; ++i) page.TimerTimer();
     QCOMPARE(figureArea(page, 332, 209), last);
@@ -570,7 +557,7 @@ void Test6ProblemsQ6b::passiveElement() {
     const QImage f = figureArea(*s.page, 332, 209);
     // cx = 166, cy = 104, d = 41: the square from (125, 63) to (207, 145), short arrows above and below,
     // long ones at the sides.
-    expectColours(f, {{166, 104, clYellow}, {125, 104, clBlack}, {206, 80, clBlack}, {166, 43, clBlack},
+    expectPixels(f, {{166, 104, clYellow}, {125, 104, clBlack}, {206, 80, clBlack}, {166, 43, clBlack},
                       {166, 165, clBlack}, {166, 166, clWhite}, {65, 104, clBlack}, {64, 104, clWhite},
                       {267, 104, clBlack}, {268, 104, clWhite}});
 }
