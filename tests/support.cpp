@@ -171,6 +171,25 @@ QStringList notation(const QTextDocument* doc) {
     return lines;
 }
 
+void expectLessonFrame(Form& page, int figureTop, const QString& window, const QString& panel, int textHeight) {
+    page.ensureControls();
+    QCOMPARE(page.windowTitle(), window);
+    auto* caption = page.findChild<Panel*>(QStringLiteral("Panel"));
+    QVERIFY(caption);
+    QCOMPARE(caption->caption(), panel);
+    QCOMPARE(caption->color(), clAqua);
+    auto* box = page.findChild<RichEdit*>(QStringLiteral("RichEdit"));
+    QVERIFY(box);
+    QCOMPARE(box->geometry(), QRect(408, figureTop, 332, textHeight));
+    auto* button = page.findChild<Button*>(QStringLiteral("ReturnButton"));
+    auto* speed = page.findChild<SpeedButton*>(QStringLiteral("ReturnSpeed"));
+    QVERIFY(button && speed);
+    QCOMPARE(button->geometry(), QRect(10, 510, 109, 30));
+    QCOMPARE(button->text(), QStringLiteral("Menu"));
+    QCOMPARE(speed->geometry(), QRect(726, 4, 24, 24));
+    QCOMPARE(speed->toolTip(), QStringLiteral("Terug naar Menu "));
+}
+
 LessonOnMenu::LessonOnMenu(const QString& cls, bool inTestProgram, const QString& titlePrefix)
     : metrics(inTestProgram ? testMetrics() : summaryMetrics()) {
     page = makeLesson(cls, LessonContext{metrics, inTestProgram, titlePrefix, &menu});

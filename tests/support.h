@@ -109,6 +109,10 @@ LayoutMetrics summaryMetrics();
 // The text box as the lessons write their formulas: Greek runs in braces, an index after "_".
 QStringList notation(const QTextDocument* doc);
 
+// The page looks as every lesson does: its window title, the caption of its aqua panel, its text box at
+// (408, figureTop), 332 wide and `textHeight` high, and the two controls back to the menu in their places.
+void expectLessonFrame(Form& page, int figureTop, const QString& window, const QString& panel, int textHeight);
+
 // A lesson page on a menu of its own, in a test program (with the given caption prefix) or in the summary.
 struct LessonOnMenu {
     Form menu{QStringLiteral("TestMenu"), QStringLiteral("Menu"), clBtnFace};

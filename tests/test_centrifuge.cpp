@@ -193,9 +193,7 @@ void CentrifugeTest::lessonCaptionsAndControls() {
     Lesson lesson(inTest);
     QVERIFY(lesson.page);
     const LayoutMetrics& m = lesson.metrics;
-    QCOMPARE(lesson.page->windowTitle(), QStringLiteral("Centrifuge"));
-    QCOMPARE(lesson.control<Panel>("Panel")->caption(), panel);
-    QCOMPARE(lesson.control<RichEdit>("RichEdit")->geometry(), QRect(408, m.FigureTop, 332, textHeight));
+    testing::expectLessonFrame(*lesson.page, m.FigureTop, QStringLiteral("Centrifuge"), panel, textHeight);
     const QRect bar(m.FigureLeft + (W - W / 2) / 2, m.FigureTop + m.FigureHeight + m.FigureTop / 2, W / 2, 16);
     QCOMPARE(lesson.bar()->geometry(), bar);
     QCOMPARE(lesson.bar()->minimum(), 0);

@@ -373,10 +373,8 @@ void ConeRecordTest::lessonCaptionsAndTextBox() {
     QFETCH(int, textHeight);
     LessonFixture l(inTestProgram);
     l.page->ensureControls();
-    QCOMPARE(l.page->windowTitle(), QStringLiteral("Pile Foundation"));
-    QCOMPARE(l.page->findChild<Panel*>(QStringLiteral("Panel"))->caption(), panel);
+    expectLessonFrame(*l.page, l.metrics.FigureTop, QStringLiteral("Pile Foundation"), panel, textHeight);
     auto* box = l.page->findChild<RichEdit*>(QStringLiteral("RichEdit"));
-    QCOMPARE(box->geometry(), QRect(408, l.metrics.FigureTop, 332, textHeight));
     const QStringList lines = box->toPlainText().split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0), QStringLiteral("CPT and Pile Foundation."));
     QCOMPARE(lines.value(1), QStringLiteral(" "));

@@ -14,6 +14,7 @@
 #include "toolkit/timer.h"
 
 using namespace qv;
+using testing::expectLessonFrame;
 using testing::countPixels;
 using testing::notation;
 using testing::summaryMetrics;
@@ -217,15 +218,7 @@ void LessonsChapter1Test::captionsAndLayout() {
     QFETCH(int, textHeight);
     LessonOnMenu lesson(cls, inTest);
     QVERIFY(lesson.page);
-    QCOMPARE(lesson.page->windowTitle(), window);
-    QCOMPARE(lesson.control<Panel>("Panel")->caption(), panel);
-    QCOMPARE(lesson.control<Panel>("Panel")->color(), clAqua);
-    QCOMPARE(lesson.control<RichEdit>("RichEdit")->geometry(),
-             QRect(408, lesson.metrics.FigureTop, 332, textHeight));
-    QCOMPARE(lesson.control<Button>("ReturnButton")->geometry(), QRect(10, 510, 109, 30));
-    QCOMPARE(lesson.control<Button>("ReturnButton")->text(), QStringLiteral("Menu"));
-    QCOMPARE(lesson.control<SpeedButton>("ReturnSpeed")->geometry(), QRect(726, 4, 24, 24));
-    QCOMPARE(lesson.control<SpeedButton>("ReturnSpeed")->toolTip(), QStringLiteral("Terug naar Menu "));
+    expectLessonFrame(*lesson.page, lesson.metrics.FigureTop, window, panel, textHeight);
 }
 
 void LessonsChapter1Test::lessonsNotBuiltOrNotInTheProgramAreAbsent() {

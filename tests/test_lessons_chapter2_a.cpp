@@ -10,6 +10,7 @@
 #include "toolkit/fonts.h"
 
 using namespace qv;
+using testing::expectLessonFrame;
 using testing::countPixels;
 
 namespace {
@@ -117,11 +118,7 @@ void Chapter2LessonsTest::captionsAndLayout() {
     QFETCH(QString, panel);
     QFETCH(int, textHeight);
     LessonOnMenu lesson(QStringLiteral("TFH21"), inTest);
-    lesson.page->ensureControls();
-    QCOMPARE(lesson.page->windowTitle(), QStringLiteral("Effective Stress"));
-    QCOMPARE(lesson.control<Panel>("Panel")->caption(), panel);
-    QCOMPARE(lesson.control<RichEdit>("RichEdit")->geometry(), QRect(408, lesson.metrics.FigureTop, 332, textHeight));
-    QCOMPARE(lesson.control<Button>("ReturnButton")->geometry(), QRect(10, 510, 109, 30));
+    expectLessonFrame(*lesson.page, lesson.metrics.FigureTop, QStringLiteral("Effective Stress"), panel, textHeight);
 
     lesson.paint();
     QVERIFY(lesson.page->isVisible());

@@ -14,6 +14,7 @@
 #include "toolkit/timer.h"
 
 using namespace qv;
+using testing::expectLessonFrame;
 using testing::countPixels;
 using testing::notation;
 
@@ -90,11 +91,8 @@ void Chapter2LessonsB::captionsAndLayout() {
     LessonOnMenu lesson(cls, inTest);
     QVERIFY(lesson.page);
     lesson.open();
-    QCOMPARE(lesson.page->windowTitle(), window);
-    QCOMPARE(lesson.control<Panel>("Panel")->caption(), panel);
-    // Both programs: 0.84 of the page's height.
-    QCOMPARE(lesson.box()->geometry(), QRect(408, lesson.metrics.FigureTop, 332, 504));
-    QCOMPARE(lesson.control<Button>("ReturnButton")->geometry(), QRect(10, 510, 109, 30));
+    // Both programs: a text box 0.84 of the page's height.
+    expectLessonFrame(*lesson.page, lesson.metrics.FigureTop, window, panel, 504);
     QCOMPARE(lesson.page->activeControl(), lesson.control("ReturnButton"));
 }
 

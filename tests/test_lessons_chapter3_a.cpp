@@ -13,6 +13,7 @@
 #include "toolkit/timer.h"
 
 using namespace qv;
+using testing::expectLessonFrame;
 using testing::countPixels;
 using testing::expectPixels;
 
@@ -174,9 +175,7 @@ void GroundwaterLessons::captionsAndLayout() {
     QFETCH(QString, panel);
     QFETCH(int, textHeight);
     LessonOnMenu lesson(cls, inTest);
-    QCOMPARE(lesson.page->windowTitle(), window);
-    QCOMPARE(lesson.control<Panel>("Panel")->caption(), panel);
-    QCOMPARE(lesson.control<RichEdit>("RichEdit")->geometry(), QRect(408, lesson.metrics.FigureTop, 332, textHeight));
+    expectLessonFrame(*lesson.page, lesson.metrics.FigureTop, window, panel, textHeight);
     QCOMPARE(lesson.page->timers().front()->interval(), cls == QLatin1String("TFH32") ? 200 : 50);
 }
 

@@ -12,6 +12,7 @@
 #include "toolkit/fonts.h"
 
 using namespace qv;
+using testing::expectLessonFrame;
 
 namespace {
 
@@ -164,10 +165,7 @@ void Chapter3LessonsB::captionsAndLayout() {
     QFETCH(int, textHeight);
     LessonOnMenu lesson(cls, inTest);
     QVERIFY(lesson.page);
-    QCOMPARE(lesson.page->windowTitle(), window);
-    QCOMPARE(lesson.control<Panel>("Panel")->caption(), panel);
-    QCOMPARE(lesson.control<RichEdit>("RichEdit")->geometry(), QRect(408, lesson.metrics.FigureTop, 332, textHeight));
-    QCOMPARE(lesson.control<Button>("ReturnButton")->geometry(), QRect(10, 510, 109, 30));
+    expectLessonFrame(*lesson.page, lesson.metrics.FigureTop, window, panel, textHeight);
 }
 
 void Chapter3LessonsB::figureIsTheProblemsSceneDrawnAtEveryPaint_data() {

@@ -17,6 +17,7 @@
 #include "toolkit/radiogroup.h"
 
 using namespace qv;
+using testing::expectLessonFrame;
 using testing::countPixels;
 
 namespace {
@@ -163,9 +164,7 @@ void Chapter4LessonsA::captionsAndLayout() {
     QFETCH(int, left);
     LessonOnMenu lesson(cls, inTest);
     QVERIFY(lesson.page);
-    QCOMPARE(lesson.page->windowTitle(), window);
-    QCOMPARE(lesson.control<Panel>("Panel")->caption(), panel);
-    QCOMPARE(lesson.control<RichEdit>("RichEdit")->geometry(), QRect(408, lesson.metrics.FigureTop, 332, textHeight));
+    expectLessonFrame(*lesson.page, lesson.metrics.FigureTop, window, panel, textHeight);
     RadioGroup* radio = lesson.radio();
     QVERIFY(radio);
     QCOMPARE(radio->title(), group);

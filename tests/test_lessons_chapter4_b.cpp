@@ -15,6 +15,7 @@
 #include "toolkit/timer.h"
 
 using namespace qv;
+using testing::expectLessonFrame;
 using testing::notation;
 
 namespace {
@@ -191,9 +192,7 @@ void ConsolidationTest::captionsAndTextBoxes() {
     LessonOnMenu lesson(cls, inTest);
     QVERIFY(lesson.page);
     lesson.open();
-    QCOMPARE(lesson.page->windowTitle(), window);
-    QCOMPARE(lesson.page->findChild<Panel*>(QStringLiteral("Panel"))->caption(), panel);
-    QCOMPARE(lesson.box()->geometry(), QRect(408, lesson.metrics.FigureTop, 332, boxHeight));
+    expectLessonFrame(*lesson.page, lesson.metrics.FigureTop, window, panel, boxHeight);
     QCOMPARE(lesson.timer()->interval(), 20);
     QVERIFY(lesson.timer()->enabled());
 }

@@ -15,6 +15,7 @@
 #include "toolkit/timer.h"
 
 using namespace qv;
+using testing::expectLessonFrame;
 using testing::countPixels;
 
 namespace {
@@ -104,10 +105,7 @@ void Chapter5LessonsB::captionsAndLayout() {
     QFETCH(int, textHeight);
     LessonOnMenu l(cls, inTest);
     QVERIFY(l.page);
-    QCOMPARE(l.control<Panel>("Panel")->caption(), panel);
-    QCOMPARE(l.page->windowTitle(), window);
-    const auto* box = l.control<RichEdit>("RichEdit");
-    QCOMPARE(box->geometry(), QRect(408, l.metrics.FigureTop, 332, textHeight));
+    expectLessonFrame(*l.page, l.metrics.FigureTop, window, panel, textHeight);
 }
 
 void Chapter5LessonsB::stressSymbolsAreGreekWithTheirIndices() {

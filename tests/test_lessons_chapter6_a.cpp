@@ -92,11 +92,8 @@ void LessonsChapter6Q6b::openFromEitherProgramWithItsCaptions() {
         Form* page = openFromMenu(*started, button);
         QVERIFY(page);
         QCOMPARE(page->formClass(), cls);
-        QCOMPARE(page->windowTitle(), window);
-        QCOMPARE(page->findChild<Panel*>(QStringLiteral("Panel"))->caption(), panel);
-        auto* box = page->findChild<RichEdit*>(QStringLiteral("RichEdit"));
-        QCOMPARE(box->document()->firstBlock().text(), title);
-        QCOMPARE(box->geometry(), QRect(408, program == QLatin1String("Quarvel6") ? 49 : 42, 332, boxHeight));
+        expectLessonFrame(*page, program == QLatin1String("Quarvel6") ? 49 : 42, window, panel, boxHeight);
+        QCOMPARE(page->findChild<RichEdit*>(QStringLiteral("RichEdit"))->document()->firstBlock().text(), title);
         QVERIFY(returnsToMenu(*started, *page, QString::fromLatin1(back)));
     }
 }

@@ -84,9 +84,7 @@ void WallLessonsTest::opensFromBothProgramsWithTheirCaptions() {
     Form* page = openFromMenu(*started, button);
     QVERIFY(page);
     QCOMPARE(page->formClass(), cls);
-    QCOMPARE(page->windowTitle(), window);
-    QCOMPARE(page->findChild<Panel*>(QStringLiteral("Panel"))->caption(), panel);
-    QCOMPARE(page->findChild<RichEdit*>(QStringLiteral("RichEdit"))->geometry(), text);
+    expectLessonFrame(*page, text.top(), window, panel, text.height());
     QCOMPARE(page->activeControl(), page->findChild<QWidget*>(QStringLiteral("ReturnButton")));
     QVERIFY(returnsToMenu(*started, *page, QStringLiteral("ReturnSpeed")));
 }

@@ -142,9 +142,7 @@ void LimitAnalysisLessonsTest::captionsAndTextBoxes() {
     QFETCH(int, textHeight);
     LessonFixture lesson(cls, inTest);
     QVERIFY(lesson.page);
-    QCOMPARE(lesson.page->windowTitle(), window);
-    QCOMPARE(lesson.control<Panel>("Panel")->caption(), panel);
-    QCOMPARE(lesson.control<RichEdit>("RichEdit")->geometry(), QRect(408, lesson.metrics.FigureTop, 332, textHeight));
+    testing::expectLessonFrame(*lesson.page, lesson.metrics.FigureTop, window, panel, textHeight);
 }
 
 void LimitAnalysisLessonsTest::opensAndReturnsInBothPrograms_data() {
