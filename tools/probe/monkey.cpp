@@ -4,6 +4,20 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <algorithm>
+#include <limits>
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QUARVEL_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUARVEL_ASAN 1
+#endif
+#endif
+#ifdef QUARVEL_ASAN
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include "frame/problempage.h"
 #include "frame/testmenu.h"
@@ -32,6 +46,18 @@ ProcessMemory processMemory() {
         if (fields[0] == "VmHWM:") m.peakKb = fields[1].toLong();
     }
     return m;
+}
+
+// What the program holds on the heap now. Under ASan the resident set also carries the sanitizer's own
+// records, which grow by design (a stack trace kept for every new place that allocates, never dropped),
+// so a long run there is judged on what the program itself still holds.
+long heapInUseKb() {
+#ifdef QUARVEL_ASAN
+    return long(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return long((info.uordblks + info.hblkhd) / 1024);
+#endif
 }
 
 const char* const kHostile[] = {"abc", "1,5", "12 ", "+-1", "1e", ".", "-.5", "0x10", "1e999", "nan", "inf",
@@ -71,9 +97,10 @@ public:
                 ++restarts;
                 marksSeen_ = 0;
                 probe_.restart();
-                continue;
+            } else if (Check c = invariants(); !c) {
+                return fail(c.violation + QStringLiteral(" after: ") + command);
             }
-            if (Check c = invariants(); !c) return fail(c.violation + QStringLiteral(" after: ") + command);
+            heapLowKb_ = std::min(heapLowKb_, heapInUseKb());
             reportProgress(done + 1, actions);
         }
         print(QStringLiteral("monkey %1 actions on %2, %3 restarts, ok").arg(actions).arg(probe_.programName()).arg(restarts));
@@ -82,11 +109,20 @@ public:
 
 private:
     // Every tenth of the run: how far it is and what the process holds, so a long run shows whether
-    // memory settles (the soak script compares the first sample with the last).
-    static void reportProgress(int done, int actions) {
+    // memory settles (the soak script compares the first sample with the last). The heap is the least
+    // seen after any action of that tenth: a shown page holds its canvas and bitmaps, some megabytes, so
+    // the figure after one action depends on where the monkey happens to be; the least is the program's
+    // floor, which a leak raises.
+    void reportProgress(int done, int actions) {
         if (actions < 10 || done % (actions / 10) != 0) return;
         const ProcessMemory m = processMemory();
-        print(QStringLiteral("monkey progress %1/%2 rss %3 kB peak %4 kB").arg(done).arg(actions).arg(m.residentKb).arg(m.peakKb));
+        print(QStringLiteral("monkey progress %1/%2 rss %3 kB peak %4 kB heap %5 kB")
+                  .arg(done)
+                  .arg(actions)
+                  .arg(m.residentKb)
+                  .arg(m.peakKb)
+                  .arg(heapLowKb_));
+        heapLowKb_ = std::numeric_limits<long>::max();
     }
 
     int fail(const QString& what) {
@@ -172,6 +208,7 @@ private:
     Rng rng_;
     int marksSeen_ = 0;
     QString lastCommand_;
+    long heapLowKb_ = std::numeric_limits<long>::max();
 };
 
 }  // namespace
