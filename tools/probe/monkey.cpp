@@ -16,7 +16,8 @@
 #endif
 #endif
 #ifdef QUARVEL_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's allocator interface; declared here since not every compiler ships its header.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "frame/problempage.h"
