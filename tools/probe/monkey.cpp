@@ -5,7 +5,10 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <memory>
+#include <vector>
 #include <malloc.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -88,7 +91,15 @@ public:
     int play(int actions) {
         probe_.setQuiet(true);
         int restarts = 0;
+        // QUARVEL_MONKEY_LEAK=BYTES keeps that much more memory after every action, as a leaking program
+        // would: how the soak's own test proves it notices growth.
+        const int leakBytes = std::clamp(qEnvironmentVariableIntValue("QUARVEL_MONKEY_LEAK"), 0, 1 << 20);
+        std::vector<std::unique_ptr<char[]>> kept;
         for (int done = 0; done < actions; ++done) {
+            if (leakBytes > 0) {
+                kept.push_back(std::make_unique<char[]>(size_t(leakBytes)));
+                std::memset(kept.back().get(), 1, size_t(leakBytes));
+            }
             const QString command = nextCommand();
             lastCommand_ = command;
             const std::uint64_t boxesBefore = probe_.boxes().total();
