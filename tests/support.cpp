@@ -171,6 +171,15 @@ QStringList notation(const QTextDocument* doc) {
     return lines;
 }
 
+void expectAnswerColumn(const ProblemPage& page, int questionHeight, int responseTop, int responseHeight) {
+    const int labelTop = 49 + questionHeight + 12;
+    QCOMPARE(page.MemoVraag->geometry(), QRect(408, 49, 332, questionHeight));
+    QCOMPARE(page.LabelAnswer->pos(), QPoint(408, labelTop));
+    QCOMPARE(page.EditVraag->geometry(), QRect(408, labelTop + 24, 332, 21));
+    QCOMPARE(page.ResponsPanel->geometry(), QRect(408, labelTop + 48, 332, 21));
+    QCOMPARE(page.MemoRespons->geometry(), QRect(408, responseTop, 332, responseHeight));
+}
+
 void expectLessonFrame(Form& page, int figureTop, const QString& window, const QString& panel, int textHeight) {
     page.ensureControls();
     QCOMPARE(page.windowTitle(), window);
@@ -244,6 +253,17 @@ Form* openFromMenu(const Program& program, const QString& button) {
     QTest::mouseClick(open, Qt::LeftButton);
     QCoreApplication::processEvents();
     return program.menu->isVisible() ? nullptr : shownPage(program);
+}
+
+void expectOpensAndReturns(const QString& program, const QString& button, const QString& cls) {
+    auto started = startedProgram(program);
+    QVERIFY(started);
+    for (const char* back : {"ReturnButton", "ReturnSpeed"}) {
+        Form* shown = openFromMenu(*started, button);
+        QVERIFY2(shown, qPrintable(button));
+        QCOMPARE(shown->formClass(), cls);
+        QVERIFY(returnsToMenu(*started, *shown, QString::fromLatin1(back)));
+    }
 }
 
 bool returnsToMenu(const Program& program, Form& page, const QString& control) {

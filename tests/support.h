@@ -81,6 +81,10 @@ bool matchesTemplates(const QStringList& templates, const QStringList& lines,
 // the shown number may lie from the one it stands for.
 double halfLastDigit(const QString& line);
 
+// The right-hand column of a problem page: the question box `questionHeight` high below the panel, then the
+// answer's label, the answer box and the response line 24 pixels apart, and the response box.
+void expectAnswerColumn(const ProblemPage& page, int questionHeight, int responseTop, int responseHeight);
+
 // `typed` is read as a number where `error` is empty, and refused with `error` where it is not.
 void expectReading(const Problem& problem, const QString& typed, const QString& error);
 
@@ -151,6 +155,10 @@ Form* shownPage(const Program& program);
 // Clicks the menu's button `button` and returns the page shown in the menu's place, or nullptr where the
 // button is missing or disabled, no page shows, or the menu stays.
 Form* openFromMenu(const Program& program, const QString& button);
+
+// The page behind the button `button` of the started program `program` opens with class `cls` and returns to
+// the menu, once through each of its two controls back.
+void expectOpensAndReturns(const QString& program, const QString& button, const QString& cls);
 
 // Leaves `page` through its control `control` ("ReturnButton" or "ReturnSpeed"); whether the page is gone
 // and the menu shows again.

@@ -483,13 +483,7 @@ void ConePenetrationTest::lessonOpensFromBothProgramsAndReturns_data() {
 void ConePenetrationTest::lessonOpensFromBothProgramsAndReturns() {
     QFETCH(QString, program);
     QFETCH(QString, button);
-    auto started = startedProgram(program);
-    for (const char* back : {"ReturnButton", "ReturnSpeed"}) {
-        Form* shown = openFromMenu(*started, button);
-        QVERIFY(shown);
-        QCOMPARE(shown->formClass(), QStringLiteral("TFH74"));
-        QVERIFY(returnsToMenu(*started, *shown, QString::fromLatin1(back)));
-    }
+    expectOpensAndReturns(program, button, QStringLiteral("TFH74"));
 }
 
 QTEST_MAIN(ConePenetrationTest)

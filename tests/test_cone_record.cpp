@@ -392,13 +392,7 @@ void ConeRecordTest::lessonOpensFromBothProgramsAndReturns_data() {
 void ConeRecordTest::lessonOpensFromBothProgramsAndReturns() {
     QFETCH(QString, program);
     QFETCH(QString, button);
-    auto started = startedProgram(program);
-    for (const char* back : {"ReturnButton", "ReturnSpeed"}) {
-        Form* shown = openFromMenu(*started, button);
-        QVERIFY(shown);
-        QCOMPARE(shown->formClass(), QStringLiteral("TFH75"));
-        QVERIFY(returnsToMenu(*started, *shown, QString::fromLatin1(back)));
-    }
+    expectOpensAndReturns(program, button, QStringLiteral("TFH75"));
 }
 
 QTEST_MAIN(ConeRecordTest)

@@ -303,8 +303,7 @@ void GroundwaterProblems::taller_question_boxes() {
     QFETCH(int, responseHeight);
     Harness h;
     OpenPage s(number);
-    QCOMPARE(s.page->MemoVraag->geometry(), QRect(408, 49, 332, questionHeight));
-    QCOMPARE(s.page->MemoRespons->geometry(), QRect(408, responseTop, 332, responseHeight));
+    expectAnswerColumn(*s.page, questionHeight, responseTop, responseHeight);
     QCOMPARE(s.page->EditVraag->y(), responseTop - 48);
 }
 

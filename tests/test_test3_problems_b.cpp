@@ -370,8 +370,7 @@ void Test3ProblemsB::questionBoxHeights() {
     QFETCH(int, responseHeight);
     Harness h;
     SeededPage s(number);
-    QCOMPARE(s.page->MemoVraag->geometry(), QRect(408, 49, 332, question));
-    QCOMPARE(s.page->MemoRespons->geometry(), QRect(408, responseTop, 332, responseHeight));
+    expectAnswerColumn(*s.page, question, responseTop, responseHeight);
     QCOMPARE(s.page->PanelVraag->caption(), QStringLiteral("SOIL MECHANICS EXERCISES - 3 - Problem %1").arg(number));
     QCOMPARE(s.page->windowTitle(), QStringLiteral("Problem %1").arg(number));
 }

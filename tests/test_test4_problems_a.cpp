@@ -402,9 +402,8 @@ void Test4ProblemsA::tallerQuestionBoxes() {
     QFETCH(int, responseHeight);
     Harness harness;
     SeededPage s(number);
-    QCOMPARE(s.page->MemoVraag->geometry(), QRect(408, 49, 332, question));
+    expectAnswerColumn(*s.page, question, responseTop, responseHeight);
     QCOMPARE(s.page->EditVraag->y(), answerTop);
-    QCOMPARE(s.page->MemoRespons->geometry(), QRect(408, responseTop, 332, responseHeight));
 }
 
 void Test4ProblemsA::recordEmptyUntilEnteredAndRebuiltAtEveryEntry() {

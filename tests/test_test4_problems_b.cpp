@@ -420,9 +420,7 @@ void Test4ProblemsTest::layouts() {
     QFETCH(int, responseTop);
     QFETCH(int, responseHeight);
     OpenPage p(harness, number);
-    QCOMPARE(p.page->MemoVraag->geometry(), QRect(408, 49, 332, questionHeight));
-    QCOMPARE(p.page->EditVraag->y(), 49 + questionHeight + 12 + 24);
-    QCOMPARE(p.page->MemoRespons->geometry(), QRect(408, responseTop, 332, responseHeight));
+    expectAnswerColumn(*p.page, questionHeight, responseTop, responseHeight);
     QCOMPARE(p.page->windowTitle(), QStringLiteral("Problem %1").arg(number));
     QCOMPARE(p.page->PanelVraag->caption(), QStringLiteral("SOIL MECHANICS EXERCISES - 4 - Problem %1").arg(number));
 }

@@ -300,9 +300,8 @@ void Test5ProblemsA::boxHeights() {
     QFETCH(int, responseTop);
     QFETCH(int, responseHeight);
     SeededPage s(number);
-    QCOMPARE(s.page->MemoVraag->geometry(), QRect(408, 49, 332, question));
+    expectAnswerColumn(*s.page, question, responseTop, responseHeight);
     QCOMPARE(s.page->EditVraag->y(), responseTop - 48);
-    QCOMPARE(s.page->MemoRespons->geometry(), QRect(408, responseTop, 332, responseHeight));
 }
 
 void Test5ProblemsA::hostileAnswersOnTheRealPages_data() {

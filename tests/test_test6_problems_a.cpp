@@ -445,9 +445,7 @@ void Test6ProblemsQ6b::layoutOfTheTallerBoxes() {
     QFETCH(int, responseHeight);
     Harness h;
     SeededPage s(number);
-    QCOMPARE(s.page->MemoVraag->geometry(), QRect(408, 49, 332, questionHeight));
-    QCOMPARE(s.page->EditVraag->y(), 49 + questionHeight + 12 + 24);
-    QCOMPARE(s.page->MemoRespons->geometry(), QRect(408, responseTop, 332, responseHeight));
+    expectAnswerColumn(*s.page, questionHeight, responseTop, responseHeight);
 }
 
 // Figures: W = 332, H = 209 in figure coordinates; an off-screen bitmap's frame runs along row and column 0
