@@ -16,7 +16,8 @@ string(REPLACE "," ";" PROGRAMS "${PROGRAMS}")
 
 if(DEFINED BUILD_DIR)
   file(REMOVE_RECURSE "${PREFIX}")
-  execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+  # Stripped, as a package ships them: the debug info would make each tree half a gigabyte.
+  execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}" --strip
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "cmake --install failed:\n${out}")
