@@ -48,9 +48,11 @@ void HighDpiTest::figuresAreSharpAtTwiceTheResolution() {
                 if (!palette.contains(s.pixel(x, y)))
                     QFAIL(qPrintable(QStringLiteral("%1: colour %2 at device (%3, %4)")
                                          .arg(page->formClass()).arg(s.pixel(x, y), 8, 16).arg(x).arg(y)));
-        // The frame's top edge two device pixels thick, like every logical pixel.
+        // The frame's top edge two device pixels thick, like every logical pixel; read two logical pixels in
+        // from the corner, where no scene but one reaches (rain falls on the frame, at random places).
         if (page->formClass() != QLatin1String("TFP18"))
-            QVERIFY(s.pixel(200, 98) == clBlack && s.pixel(200, 99) == clBlack && s.pixel(200, 100) != clBlack);
+            QVERIFY2(s.pixel(24, 98) == clBlack && s.pixel(24, 99) == clBlack && s.pixel(24, 100) != clBlack,
+                     qPrintable(page->formClass()));
         page->hide();
     }
 }
