@@ -65,10 +65,12 @@ QString recordProblems(const QImage& img, double rise, int depth, int jump) {
                 return QStringLiteral("row %1: record at %2 outside %3 .. %4").arg(y).arg(x).arg(lower).arg(upper);
             if (sand) nearestToJump = std::min(nearestToJump, x - lower);
         }
-        // A record hidden under a grid line is not missing.
+        // A record hidden under a grid line is not missing, nor one on the plot's left edge: near the top
+        // the trend is still zero and the scatter may put a point on the frame.
         const bool underGrid = std::any_of(std::begin(gridX), std::end(gridX),
                                            [&](int x) { return x >= lower && x <= upper; });
-        if (!seen && !underGrid) return QStringLiteral("row %1: no record").arg(y);
+        const bool onFrame = lower <= p.x0;
+        if (!seen && !underGrid && !onFrame) return QStringLiteral("row %1: no record").arg(y);
     }
     // A jump one MPa too small would leave every sand row at least its width clear of the bound.
     if (nearestToJump >= p.dx / 20) return QStringLiteral("the jump is larger than %1 MPa").arg(jump);
