@@ -374,7 +374,6 @@ void ConeRecordTest::lessonCaptionsAndTextBox() {
     QFETCH(QString, panel);
     QFETCH(int, textHeight);
     LessonFixture l(inTestProgram);
-    l.page->ensureControls();
     expectLessonFrame(*l.page, l.metrics.FigureTop, QStringLiteral("Pile Foundation"), panel, textHeight);
     auto* box = l.page->findChild<RichEdit*>(QStringLiteral("RichEdit"));
     const QStringList lines = box->toPlainText().split(QLatin1Char('\n'));

@@ -121,7 +121,7 @@ public:
 
 private:
     // Every tenth of the run: how far it is and what the process holds, so a long run shows whether
-    // memory settles (the soak script compares the first sample with the last). The heap is the least
+    // memory settles (the soak script compares an early sample with the last). The heap is the least
     // seen after any action of that tenth: a shown page holds its canvas and bitmaps, some megabytes, so
     // the figure after one action depends on where the monkey happens to be; the least is the program's
     // floor, which a leak raises.
