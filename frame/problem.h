@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "frame/slips.h"
 #include "toolkit/layout.h"
 #include "toolkit/random.h"
 
@@ -95,6 +96,10 @@ public:
     virtual QStringList response() const;
     // The response to the answer typed; a page whose extra lines depend on that answer overrides this.
     virtual QStringList responseTo(double /*answer*/) const { return response(); }
+    // The slips a student is likely to make on this problem's formula, computed from the drawn data;
+    // the frame names the one a wrong answer matches (see frame/slips.h). On a choice page a slip's
+    // value is the option that stands for a misconception.
+    virtual QList<Slip> slips() const { return {}; }
 
     // --- layout: taller question boxes and other response heights
     virtual int questionBoxHeight(const LayoutMetrics& m) const { return m.FigureHeight; }

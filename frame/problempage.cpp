@@ -125,6 +125,11 @@ void ProblemPage::judge(double answer) {
     if (!correct) {
         MemoRespons->clearLines();
         for (const QString& line : problem_->responseTo(answer)) MemoRespons->addLine(line);
+        const QString slip = slipMessage(*problem_, answer);
+        if (!slip.isEmpty()) {
+            MemoRespons->addLine(QString());
+            MemoRespons->addLine(slip);
+        }
         MemoRespons->moveCursor(QTextCursor::Start);
         MemoRespons->show();
         if (problem_->figureKind() != Problem::Figure::None) {
