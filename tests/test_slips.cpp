@@ -4,6 +4,14 @@
 #include <cmath>
 
 #include "frame/slips.h"
+#include "frame/testconfig.h"
+#include "problems/test1/test1.h"
+#include "problems/test2/test2.h"
+#include "problems/test3/test3.h"
+#include "problems/test4/test4.h"
+#include "problems/test5/test5.h"
+#include "problems/test6/test6.h"
+#include "problems/test7/test7.h"
 #include "tests/support.h"
 
 using namespace qv;
@@ -50,6 +58,8 @@ private slots:
     void powersOfTenAndTheSign();
     void choicePagesNameTheirOptionsOnly();
     void pageShowsTheMessageBelowItsOwnLines();
+    void everyPageNamesOnlySlipsThatCanBeToldApart_data();
+    void everyPageNamesOnlySlipsThatCanBeToldApart();
 };
 
 void SlipsTest::answerMatchesWithinTheToleranceOfTheSlip_data() {
@@ -163,6 +173,47 @@ void SlipsTest::pageShowsTheMessageBelowItsOwnLines() {
     QTest::keyClicks(plain.page->EditVraag, "33");
     QTest::keyClick(plain.page->EditVraag, Qt::Key_Return);
     QCOMPARE(plain.page->MemoRespons->lines(), own);
+}
+
+void SlipsTest::everyPageNamesOnlySlipsThatCanBeToldApart_data() {
+    QTest::addColumn<int>("test");
+    for (int t = 1; t <= 7; ++t) QTest::newRow(qPrintable(QStringLiteral("test %1").arg(t))) << t;
+}
+
+// Over many draws of every page: a named slip is never an answer the page would judge right, nor one
+// within twice the tolerance of it, and no answer can match two named slips at once.
+void SlipsTest::everyPageNamesOnlySlipsThatCanBeToldApart() {
+    QFETCH(int, test);
+    using Make = std::unique_ptr<Problem> (*)(int);
+    const Make makers[] = {test1::makeProblem, test2::makeProblem, test3::makeProblem, test4::makeProblem,
+                           test5::makeProblem, test6::makeProblem, test7::makeProblem};
+    const TestConfig& config = testConfig(test);
+    for (int k = 1; k <= 10; ++k) {
+        const std::string key = config.problemPages[k - 1].toStdString();
+        for (quint64 seed = 1; seed <= 500; ++seed) {
+            const auto p = drawnAt(seed, key, [&] { return makers[test - 1](k); }, Randomized::Yes);
+            const QList<Slip> named = namedSlips(*p);
+            const double tol = p->tolerancePercent();
+            const bool choice = p->check().kind == AnswerCheck::Kind::Choice;
+            auto as = [&](double x) { return p->comparesAbsolute() ? std::abs(x) : x; };
+            for (qsizetype i = 0; i < named.size(); ++i) {
+                const double s = as(named[i].value);
+                const QString where = QStringLiteral("%1 seed %2: \"%3\" at %4")
+                                          .arg(QString::fromStdString(key)).arg(seed).arg(named[i].message).arg(s);
+                QVERIFY2(!p->isCorrect(named[i].value), qPrintable(where + " is judged right"));
+                if (choice) continue;
+                const double c = as(p->correctAnswer());
+                QVERIFY2(std::abs(s - c) > 2 * tol / 100 * p->divisor(), qPrintable(where + " is a near miss"));
+                // Slip values meet where s(1 + tol) = t(1 - tol): no answer lies within tol of both.
+                for (qsizetype j = i + 1; j < named.size(); ++j) {
+                    const double t = as(named[j].value);
+                    const double small = std::min(std::abs(s), std::abs(t)), big = std::max(std::abs(s), std::abs(t));
+                    QVERIFY2((s < 0) != (t < 0) || small * (1 + tol / 100) < big * (1 - tol / 100),
+                             qPrintable(where + " coincides with \"" + named[j].message + "\""));
+                }
+            }
+        }
+    }
 }
 
 QTEST_MAIN(SlipsTest)
