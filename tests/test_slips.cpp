@@ -164,7 +164,7 @@ void SlipsTest::pageShowsTheMessageBelowItsOwnLines() {
     slipped.page->EditVraagEnter();
     QTest::keyClicks(slipped.page->EditVraag, "20.4");
     QTest::keyClick(slipped.page->EditVraag, Qt::Key_Return);
-    QCOMPARE(slipped.page->MemoRespons->lines(), own + QStringList{QString(), twice});
+    QCOMPARE(slipped.page->MemoRespons->lines(), (own + QStringList{QString(), twice}));
     QCOMPARE(slipped.page->ResponsVraag->text(), QStringLiteral("Your answer is not correct."));
 
     // A wrong answer that is no slip leaves the page's lines alone.
