@@ -37,10 +37,10 @@ std::optional<CasagrandeConstruction> casagrande(double thickness, std::span<con
     std::size_t steepest = 0;
     for (std::size_t j = 1; j + 1 < n; ++j)
         if (slope(rows, j) > slope(rows, steepest)) steepest = j;
-    const std::size_t last = n - 2;
-    const double m = slope(rows, steepest), creep = slope(rows, last);
+    const std::size_t lastSegment = n - 2;
+    const double m = slope(rows, steepest), creep = slope(rows, lastSegment);
     if (!(m > creep)) return std::nullopt;
-    const RecordRow &a = rows[steepest], &b = rows[last];
+    const RecordRow &a = rows[steepest], &b = rows[lastSegment];
     const double meet = (b.settlement - a.settlement + m * logTime(a) - creep * logTime(b)) / (m - creep);
     const double d100 = a.settlement + m * (meet - logTime(a));
 
@@ -48,8 +48,8 @@ std::optional<CasagrandeConstruction> casagrande(double thickness, std::span<con
     for (std::size_t j = 0; j + 1 < n; ++j) {
         const RecordRow &lo = rows[j], &hi = rows[j + 1];
         if (!(lo.settlement <= d50 && d50 <= hi.settlement && hi.settlement > lo.settlement)) continue;
-        const double x = logTime(lo) + (d50 - lo.settlement) / (hi.settlement - lo.settlement) * (logTime(hi) - logTime(lo));
-        const double t50 = std::pow(10.0, x);
+        const double along = (d50 - lo.settlement) / (hi.settlement - lo.settlement);
+        const double t50 = std::pow(10.0, logTime(lo) + along * (logTime(hi) - logTime(lo)));
         const double path = thickness / 2;  // drained at both faces
         return CasagrandeConstruction{d0, d100, t50, kHalfTimeFactor * path * path / t50};
     }
