@@ -185,8 +185,8 @@ std::vector<Wording> wordingsOf(int number) {
         return {{{"The results of a consolidation test on a sample of # mm thickness are recorded in the table.", " ",
                   "Determine the consolidation coefficient of the clay, in mm²/s.", " ",
                   "(In this case the permissible error is 10 %.)"},
-                 {"The correct answer is # mm²/s.", "  ",
-                  "This requires a careful graphical analyis, using Casagrande's procedure (the log(t)-method)."}}};
+                 {"The correct answer is # mm²/s.", "Casagrande's construction on this record gives about # mm²/s.",
+                  "  ", "This requires a careful graphical analyis, using Casagrande's procedure (the log(t)-method)."}}};
     case 10:
         return {{{"In Zoetermeer it is usually required that 20 years after the delivery of a terrain to the user, the "
                   "settlement is not more than 20 cm. For the preparation of a certain terrain by the surcharge by a "
@@ -219,7 +219,9 @@ private slots:
     void questionNumbersLeadToTheJudgedAnswer_data() { pages_data(false); }
     void questionNumbersLeadToTheJudgedAnswer();
     void consolidationRecordLeadsToTheJudgedCoefficient();
-    void toleranceEdges_data() { pages_data(); }
+    // The record page accepts what the construction on its record gives as well: its edges are tested
+    // with the record (test_consolidation_record).
+    void toleranceEdges_data() { pages_data(false); }
     void toleranceEdges();
     void wordingAndVerdicts_data() { pages_data(); }
     void wordingAndVerdicts();

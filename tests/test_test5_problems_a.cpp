@@ -98,7 +98,9 @@ const Texts& textsOf(int number) {
            "Mohr circles can be determined and drawn. The slope of the envelope touching the two circles is the "
            "friction angle.",
            "Note that some laboratories use the definitions p=(s1+s2+s3)/3 and q=(s1-s3). It may be worthwhile to "
-           "check."}}},
+           "check.",
+           "Read with p=(s1+s2+s3)/3 and q=s1-s3, as the stress paths of slope 3 in the graph suggest, the friction "
+           "angle is {1} degrees."}}},
         {7,
          {{"On a clay sample a consolidated undrained test is performed. The (constant) cell pressure is {1} kPa, and "
            "it is observed that the sample fails when the axial force in the piston produces an additional vertical "
@@ -171,6 +173,7 @@ private slots:
     void questionNumbersLeadToTheJudgedAnswer();
     void toleranceEdges_data() { pages_data(); }
     void toleranceEdges();
+    void stressPathsReadEitherWay();
     void textsAreTheCoursesOwn_data() { pages_data(); }
     void textsAreTheCoursesOwn();
     void answerChecks_data();
@@ -232,6 +235,39 @@ void Test5ProblemsA::toleranceEdges() {
     if (number == 7) {
         const auto p = drawn(7, 3);
         QVERIFY(!p->isCorrect(numbersIn(p->question())[1]));
+    }
+}
+
+// The graph draws the tests as stress paths of slope 3 from the cell pressures: p = (s1+s2+s3)/3 and
+// q = s1-s3. Read that way, each shown point is a Mohr circle with s3 = p - q/3 and s1 = p + 2q/3, and
+// the envelope over the two gives a second friction angle, which the page accepts as well.
+void Test5ProblemsA::stressPathsReadEitherWay() {
+    for (quint64 seed = 1; seed <= kSeeds; ++seed) {
+        const auto p = drawn(6, seed);
+        const QList<double> x = numbersIn(p->question());
+        auto circle = [&](int i) {
+            const double s3 = x[i] - x[i + 1] / 3, s1 = x[i] + 2 * x[i + 1] / 3;
+            return std::pair{(s1 + s3) / 2, (s1 - s3) / 2};
+        };
+        const auto [c1, r1] = circle(1);
+        const auto [c2, r2] = circle(4);
+        const double other = deg(std::asin((r2 - r1) / (c2 - c1)));
+        const double own = p->correctAnswer();
+        const QString where = QStringLiteral("seed %1: %2 and %3").arg(seed).arg(own).arg(other);
+        QVERIFY2(other > 5 && other < 0.6 * own, qPrintable(where));
+
+        // The second angle is worked out from the rounded numbers shown: its edges are probed a little wider.
+        for (double answer : {own, other, own * 1.0499, own * 0.9501, other * 1.049, other * 0.951})
+            QVERIFY2(p->isCorrect(answer), qPrintable(where + QStringLiteral(": %1 judged wrong").arg(answer)));
+        for (double answer : {own * 1.0501, own * 0.9499, other * 1.051, other * 0.949})
+            QVERIFY2(!p->isCorrect(answer), qPrintable(where + QStringLiteral(": %1 judged right").arg(answer)));
+
+        // The added last line gives the second angle; typed as it reads, it is right.
+        const QString line = p->response().last();
+        QVERIFY2(line.startsWith(QStringLiteral("Read with p=(s1+s2+s3)/3 and q=s1-s3,")), qPrintable(line));
+        const double shown = numbersIn({line}).last();
+        QVERIFY2(std::abs(shown - other) <= halfLastDigit(line) + 0.01, qPrintable(where + QLatin1Char('\n') + line));
+        QVERIFY(p->isCorrect(shown));
     }
 }
 

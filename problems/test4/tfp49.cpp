@@ -2,8 +2,10 @@
 // in a table beside the question and as a curve on logarithmic time.
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "figures/logtimegrid.h"
+#include "problems/test4/casagrande.h"
 #include "problems/test4/test4.h"
 #include "toolkit/canvas.h"
 #include "toolkit/controls.h"
@@ -28,6 +30,7 @@ public:
             const double t = kTimes[j];
             settlement_[j] = h_ * (secondary_ * std::log10(t / 10) + primary_ * degree(t) + immediate_);
         }
+        construction_ = casagrande(h_, shownRows());
     }
 
     QStringList question() const override {
@@ -43,13 +46,26 @@ public:
         for (std::size_t j = 0; j < kTimes.size(); ++j) {
             const int t = kTimes[j];
             const int width = t < 100 ? 6 : t < 1000 ? 5 : 4;
-            lines << QStringLiteral("  ") + fmt(t, width) + QStringLiteral("       ") + fmt(settlement_[j], 5, 3);
+            lines << QStringLiteral("  ") + fmt(t, width) + QStringLiteral("       ") + shownSettlement(j);
         }
         return lines;
     }
 
     double correctAnswer() const override { return cv_; }
     double tolerancePercent() const override { return 10.0; }
+    // The record is drawn with creep from the first reading on, which shifts both ends of Casagrande's
+    // construction: a student who carries it out as asked lands above the drawn cv, so that counts too.
+    bool isCorrect(double answer) const override {
+        return Problem::isCorrect(answer) ||
+               (construction_ && withinTolerance(answer, construction_->cv, construction_->cv, tolerancePercent()));
+    }
+    QStringList response() const override {
+        QStringList lines = Problem::response();
+        if (construction_)
+            lines.insert(1, QStringLiteral("Casagrande's construction on this record gives about ") +
+                                fmt(construction_->cv, 5, 3) + QStringLiteral(" mm²/s."));
+        return lines;
+    }
     QString correctAnswerLine() const override {
         return QStringLiteral("The correct answer is ") + fmt(cv_, 5, 3) + QStringLiteral(" mm²/s.");
     }
@@ -87,6 +103,14 @@ public:
     }
 
 private:
+    QString shownSettlement(std::size_t j) const { return fmt(settlement_[j], 5, 3); }
+    // The record as the student reads it from the table, rounded as it is shown.
+    std::array<RecordRow, kTimes.size()> shownRows() const {
+        std::array<RecordRow, kTimes.size()> rows{};
+        for (std::size_t j = 0; j < kTimes.size(); ++j) rows[j] = {double(kTimes[j]), shownSettlement(j).toDouble()};
+        return rows;
+    }
+
     // The sample drains at both faces; a term whose exponent reaches 20 adds nothing a record could show.
     double degree(double t) const {
         double sum = 0;
@@ -104,6 +128,7 @@ private:
     double secondary_ = 0;  // per decade of time
     double cv_ = 0;         // mm²/s
     std::array<double, kTimes.size()> settlement_{};  // mm
+    std::optional<CasagrandeConstruction> construction_;  // on the record as shown
     Memo* MemoList = nullptr;
 };
 

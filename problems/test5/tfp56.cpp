@@ -39,6 +39,19 @@ public:
                 QStringLiteral("Determine the friction angle of the soil from these data, in degrees.")};
     }
     double correctAnswer() const override { return phi_; }
+    // The graph draws the tests as stress paths of slope 3, that is p = (s1+s2+s3)/3 and q = s1-s3; a
+    // student who reads the numbers that way, as the response invites, is right as well.
+    bool isCorrect(double answer) const override {
+        const double other = stressPathAngle();
+        return Problem::isCorrect(answer) || withinTolerance(answer, other, other, tolerancePercent());
+    }
+    QStringList response() const override {
+        QStringList lines = Problem::response();
+        lines << QStringLiteral("Read with p=(s1+s2+s3)/3 and q=s1-s3, as the stress paths of slope 3 in the graph "
+                                "suggest, the friction angle is ") +
+                     fmt(stressPathAngle(), 4, 1) + QStringLiteral(" degrees.");
+        return lines;
+    }
 
     QString correctAnswerLine() const override {
         return QStringLiteral("The correct answer is ") + fmt(phi_, 4, 1) + QStringLiteral(" degrees.");
@@ -74,6 +87,13 @@ public:
     }
 
 private:
+    // Read as p = (s1+s2+s3)/3 and q = s1-s3, the two critical states lie on a line of slope M, and in
+    // triaxial compression M = 6 sin(phi) / (3 - sin(phi)).
+    double stressPathAngle() const {
+        const double M = (q2_ - q1_) / (p2_ - p1_);
+        return std::asin(3 * M / (6 + M)) * 180 / kPi;
+    }
+
     double c_ = 0;    // cohesion, kPa
     double phi_ = 0;  // friction angle, degrees
     double p1_ = 0, q1_ = 0, p2_ = 0, q2_ = 0;

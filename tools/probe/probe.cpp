@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QKeyEvent>
@@ -321,6 +322,8 @@ QJsonObject Probe::dump() const {
         } else if (auto* rich = qobject_cast<QTextEdit*>(w)) {
             c["text"] = rich->toPlainText();
             c["runs"] = richTextRuns(rich->document());
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            c["text"] = group->title();
         } else if (auto* bar = qobject_cast<QScrollBar*>(w)) {
             c["position"] = bar->value();
         }
