@@ -126,6 +126,9 @@ public:
     Picture(QWidget* parent, const QString& name, const QString& picture, QSize size, const QString& description);
     ~Picture() override;
 
+    // The picture's resource name (":/pictures/NAME"), which names its artwork too.
+    const QString& resource() const { return resource_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
