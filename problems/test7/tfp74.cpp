@@ -52,6 +52,11 @@ public:
                 QStringLiteral("  tan(a)=tan(phi)*(gamma-gammaw)/gammma.")};
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A dike with a clay core under a sand cover on its inner slope; the water outside rises "
+                              "up the dike until it nearly reaches the crest.");
+    }
+
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
         const int W = m.FigureWidth, H = m.FigureHeight;
