@@ -55,6 +55,12 @@ public:
         Timer = new qv::Timer(this, QStringLiteral("Timer"), [this] { TimerTimer(); }, 200);
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A man stands on a box of yellow sand fed from below by a reservoir; after Start the "
+                              "reservoir rises, water flows up through the sand, and as the head h approaches the "
+                              "sand's thickness D the sand liquefies and the man sinks in.");
+    }
+
     void buildLesson() override {
         StartButton = new Button(this, QStringLiteral("StartButton"), QStringLiteral("Start"));
         // Placed now as well as at every drawing: the first tick may be up to 200 ms away, and the
