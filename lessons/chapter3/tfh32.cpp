@@ -56,9 +56,10 @@ public:
     }
 
     QString figureDescription() const override {
-        return QStringLiteral("A man stands on a box of yellow sand fed from below by a reservoir; after Start the "
-                              "reservoir rises, water flows up through the sand, and as the head h approaches the "
-                              "sand's thickness D the sand liquefies and the man sinks in.");
+        return QStringLiteral("A man stands on a box of yellow sand fed from below by a reservoir, beside a diagram "
+                              "of the total stress (yellow) and the pore pressure (blue) in the sand; after Start "
+                              "the reservoir rises, the pore pressure grows to the total stress, the sand "
+                              "liquefies and the man sinks in.");
     }
 
     void buildLesson() override {

@@ -55,8 +55,8 @@ public:
     }
 
     QString figureDescription() const override {
-        return QStringLiteral("An oedometer standing in a water bath: a yellow sand sample in a silver ring between "
-                              "porous stones, under a loading plate.");
+        return QStringLiteral("An oedometer standing in a water bath: a yellow sand sample in a ring between porous "
+                              "stones, pressed down by a loading rod.");
     }
 
     Figure figureKind() const override { return Figure::OffScreen; }

@@ -53,8 +53,8 @@ public:
     }
 
     QString figureDescription() const override {
-        return QStringLiteral("A dike with a clay core under a sand cover on its inner slope; the water outside rises "
-                              "up the dike until it nearly reaches the crest.");
+        return QStringLiteral("An olive clay dike covered with a layer of yellow sand, the water on its outer, "
+                              "right-hand side rising until it nearly reaches the crest.");
     }
 
     Figure figureKind() const override { return Figure::OffScreen; }

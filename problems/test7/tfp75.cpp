@@ -50,8 +50,8 @@ public:
     }
 
     QString figureDescription() const override {
-        return QStringLiteral("A model clay dike in a centrifuge; the part above a circular slip surface through its "
-                              "toe rotates and slides down along it.");
+        return QStringLiteral("A model clay dike on olive ground in a centrifuge; the part above a deep circular "
+                              "slip surface rotates and slides down along it.");
     }
 
     Figure figureKind() const override { return Figure::OffScreen; }
