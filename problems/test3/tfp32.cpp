@@ -41,7 +41,8 @@ public:
     }
 
     QString figureDescription() const override {
-        return QStringLiteral("A layer of yellow soil with a dotted blue water table sloping gently down to the right.");
+        return QStringLiteral("A layer of yellow soil with a dotted blue water table sloping gently down to the "
+                              "right.");
     }
 
     // Soil with a water table sloping gently to the right.

@@ -19,7 +19,8 @@ public:
 
     QString figureDescription() const override {
         return QStringLiteral("A triaxial cell with an olive clay sample in water, consolidated and then loaded "
-                              "undrained; the piston pushes down, the sample is compressed and the gauge needle turns.");
+                              "undrained; the piston pushes down, the sample is compressed and the gauge needle "
+                              "turns.");
     }
 
     QStringList question() const override {
