@@ -107,6 +107,9 @@ public:
     virtual int responseHeight(const LayoutMetrics&, int /*responseTop*/) const { return -1; }
 
     // --- figure, in figure coordinates (W x H unless figureSize says otherwise)
+    // One sentence that tells a student who cannot see the figure what it shows (and what moves in it);
+    // empty for a page without a figure.
+    virtual QString figureDescription() const { return {}; }
     virtual Figure figureKind() const { return Figure::None; }
     virtual QSize figureSize(const LayoutMetrics& m) const { return {m.FigureWidth, m.FigureHeight}; }
     virtual void drawScene(Canvas&, const LayoutMetrics&) const {}

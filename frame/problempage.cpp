@@ -53,6 +53,7 @@ void ProblemPage::buildControls() {
     connect(EditVraag, &Edit::enterPressed, this, &ProblemPage::EditVraagExit);
 
     layOut();
+    describeFigure();
     ResponsPanel->hide();
     MemoRespons->hide();
     setTabOrder(EditVraag, ReturnButton);
@@ -207,6 +208,18 @@ void ProblemPage::DrawFigure() {
     }
     // Only the figure changed: the question and the controls need no repaint at every frame.
     refresh(figureArea());
+}
+
+void ProblemPage::describeFigure() {
+    const QString description = problem_->figureDescription();
+    if (problem_->figureKind() == Problem::Figure::None || description.isEmpty()) return;
+    Figure = new FigureArea(this, QStringLiteral("Figure"), description);
+    // Over what is drawn: a frame on the page reaches one pixel further than a bitmap of the same size.
+    const LayoutMetrics& m = metrics_;
+    const QSize drawn = problem_->figureKind() == Problem::Figure::Direct
+                            ? QSize(m.FigureWidth + 1, m.FigureHeight + 1)
+                            : problem_->figureSize(m);
+    Figure->setGeometry(QRect(QPoint(m.FigureLeft, m.FigureTop), drawn));
 }
 
 QRect ProblemPage::figureArea() const {

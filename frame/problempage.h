@@ -7,6 +7,7 @@
 #include "frame/problem.h"
 #include "toolkit/canvas.h"
 #include "toolkit/controls.h"
+#include "toolkit/figurearea.h"
 #include "toolkit/form.h"
 
 namespace qv {
@@ -52,6 +53,8 @@ public:
     Label* ResponsVraag = nullptr;
     Memo* MemoRespons = nullptr;
     Button* ReturnButton = nullptr;
+    // Over the figure, for a screen reader; none on a page without a figure.
+    FigureArea* Figure = nullptr;
     Timer* timer = nullptr;
 
 protected:
@@ -73,6 +76,7 @@ private:
 
     void layOut();
     QRect figureArea() const;
+    void describeFigure();
     void judge(double answer);
 
     LayoutMetrics metrics_;

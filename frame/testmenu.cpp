@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "art/pictures.h"
 #include "toolkit/application.h"
 #include "toolkit/messageboxes.h"
 #include "toolkit/notation.h"
@@ -30,6 +31,7 @@ void TestMenu::FormCreate() {
     // The picture and its caption lie beneath every button.
     Image = new Picture(this, QStringLiteral("Image"), config_.picture, config_.pictureSize,
                         config_.pictureCaption);
+    Image->setAccessibleDescription(pictureDescription(config_.picture));
     LabelFig = new Label(this, QStringLiteral("LabelFig"), config_.pictureCaption);
     LabelFig->setBackground(clWhite);
 

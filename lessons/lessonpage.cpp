@@ -72,6 +72,11 @@ void LessonPage::buildControls() {
     connect(ReturnButton, &QPushButton::clicked, this, &LessonPage::ReturnButtonClick);
     layOut(info);
     setText(text());
+    // It takes its place when the figure is first drawn.
+    if (const QString description = figureDescription(); !description.isEmpty()) {
+        Figure = new FigureArea(this, QStringLiteral("Figure"), description);
+        Figure->setGeometry(QRect());
+    }
     buildLesson();
 }
 
@@ -118,6 +123,7 @@ void LessonPage::drawOffScreen(const std::function<void(Canvas&)>& scene, Color 
     const LayoutMetrics& m = metrics();
     const int w = m.FigureWidth, h = height > 0 ? height : m.FigureHeight;
     FigureBitmap_.paint(surface(), m.FigureLeft, m.FigureTop, w, h, fill, scene);
+    describeDrawnFigure(QRect(m.FigureLeft, m.FigureTop, w, h));
     // Only the figure changed: repainting the whole page would redraw the text box and every
     // control on it at each animation tick.
     update(QRect(m.FigureLeft, m.FigureTop, w, h));
@@ -140,6 +146,16 @@ void LessonPage::drawDirectFrame(Canvas& page) {
     page.lineTo(L, T);
     page.setBrush(clWhite);
     page.fillRect(L + 1, T + 1, R, B);
+    describeDrawnFigure(QRect(QPoint(L, T), QPoint(R, B)));
+}
+
+void LessonPage::describeDrawnFigure(const QRect& drawn) {
+    if (!Figure) return;
+    const QRect area = Figure->geometry().isEmpty() ? drawn : Figure->geometry().united(drawn);
+    if (Figure->geometry() != area) Figure->setGeometry(area);
+    // A figure the student switches says what it shows now.
+    if (const QString description = figureDescription(); description != Figure->accessibleName())
+        Figure->setAccessibleName(description);
 }
 
 }  // namespace qv

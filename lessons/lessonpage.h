@@ -9,6 +9,7 @@
 #include "lessons/lesson.h"
 #include "toolkit/canvas.h"
 #include "toolkit/controls.h"
+#include "toolkit/figurearea.h"
 #include "toolkit/random.h"
 
 namespace qv {
@@ -90,6 +91,12 @@ public:
     SpeedButton* ReturnSpeed = nullptr;
     Button* ReturnButton = nullptr;
     qv::RichEdit* RichEdit = nullptr;
+    // Over the figure, for a screen reader; none on a lesson without a figure.
+    FigureArea* Figure = nullptr;
+
+    // One sentence that tells a student who cannot see the figure what it shows (and what moves in it);
+    // empty for a lesson without a figure.
+    virtual QString figureDescription() const { return {}; }
 
 protected:
     const LayoutMetrics& metrics() const { return context_.metrics; }
@@ -115,6 +122,10 @@ protected:
     void drawOffScreen(const std::function<void(Canvas&)>& scene, Color fill = clWhite, int height = 0);
     // A figure drawn straight on the page: the black frame round the figure area and its white inside.
     void drawDirectFrame(Canvas& page);
+    // The figure's accessible object lies over all the page has drawn of its figure (some figures are
+    // taller than the area, one is two pictures) and says what the figure shows now. The two drawing
+    // helpers above call it; a lesson that draws more of its figure another way calls it too.
+    void describeDrawnFigure(const QRect& drawn);
 
     // The lesson's own random stream, seeded from the clock where the lesson says so.
     Rng rng;

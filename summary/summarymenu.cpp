@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "art/pictures.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
 #include "toolkit/messageboxes.h"
@@ -80,8 +81,10 @@ void SummaryMenu::FormCreate() {
     m.LastRowTop = 0;
 
     // The picture and its label lie beneath the buttons.
-    Image = new Picture(this, QStringLiteral("Image"), QStringLiteral(":/pictures/test1-pisa"), QSize(315, 428),
+    const QString picture = QStringLiteral(":/pictures/test1-pisa");
+    Image = new Picture(this, QStringLiteral("Image"), picture, QSize(315, 428),
                         QStringLiteral("The leaning tower of Pisa, in 1790"));
+    Image->setAccessibleDescription(pictureDescription(picture));
     LabelMain = new Label(this, QStringLiteral("LabelMain"), QStringLiteral(" Pisa in 1790 "));
     LabelMain->setBackground(clWhite);
 

@@ -12,6 +12,7 @@
 #include <QTextBlock>
 
 #include "toolkit/artwork.h"
+#include "toolkit/figurearea.h"
 #include "toolkit/fonts.h"
 
 namespace qv {
@@ -234,6 +235,7 @@ Picture::Picture(QWidget* parent, const QString& name, const QString& resource, 
     : QWidget(parent), resource_(resource) {
     setObjectName(name);
     setControlKind(this, "image");
+    installGraphicRole();
     setAccessibleName(description);
     setFixedSize(size);
     setEnabled(false);  // takes no clicks

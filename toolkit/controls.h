@@ -118,7 +118,8 @@ public:
     RichEdit(QWidget* parent, const QString& name);
 };
 
-// A fixed picture that takes no clicks. `picture` names its bitmaps without the ending
+// A fixed picture that takes no clicks; a screen reader finds it as a graphic named by its caption.
+// `picture` names its bitmaps without the ending
 // (":/pictures/test1-pisa"; see artwork.h).
 class Picture : public QWidget {
     Q_OBJECT

@@ -12,6 +12,12 @@ public:
                          QStringLiteral("Definitions")},
                         context) {}
 
+    QString figureDescription() const override {
+        return QStringLiteral("A random packing of round yellow grains of many sizes with blue water in the pores "
+                              "between them, the soil the definitions describe; every look at the page shows a new "
+                              "arrangement.");
+    }
+
 private:
     LessonText text() const override {
         LessonText t;

@@ -12,6 +12,12 @@ public:
                          QStringLiteral("Porosity")},
                         context) {}
 
+    QString figureDescription() const override {
+        return QStringLiteral("A cross-section of sand as a packing of round yellow grains, new at every repaint, with "
+                              "the pores between them blue: the share of the pores in the whole volume is the "
+                              "porosity.");
+    }
+
 private:
     LessonText text() const override {
         LessonText t;

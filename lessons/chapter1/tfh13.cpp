@@ -12,6 +12,12 @@ public:
                          QStringLiteral("Soil Density")},
                         context, {10, 5, false}) {}
 
+    QString figureDescription() const override {
+        return QStringLiteral("Sand is sprinkled into a measuring glass of water until the glass is full; then a Shake "
+                              "button appears, and each shake packs the sand denser so that its surface sinks while "
+                              "the water stays level.");
+    }
+
 private:
     LessonText text() const override {
         LessonText t;

@@ -12,6 +12,12 @@ public:
                             QStringLiteral("Particle Weight"), QStringLiteral("Particle Weight")},
                            context) {}
 
+    QString figureDescription() const override {
+        return QStringLiteral("Grains of sand are sprinkled into a measuring glass of water, the sand growing on the "
+                              "bottom and the water rising, with marks beside the glass at the levels that show the "
+                              "volume of soil and the volume of particles.");
+    }
+
 protected:
     void formActivate() override {
         startSprinkling();

@@ -29,6 +29,12 @@ public:
         Timer1 = new qv::Timer(this, QStringLiteral("Timer1"), [this] { Timer1Timer(); }, 1);
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A wet yellow soil sample, speckled with blue water, in a silver dish above a heating "
+                              "element; after Heater ON the element turns red, a warning appears and the blue specks "
+                              "disappear one by one as the sample dries.");
+    }
+
     void buildLesson() override {
         ButtonHeater = new Button(this, QStringLiteral("ButtonHeater"), QStringLiteral("Heater ON"));
         ButtonHeater->setGeometry(width() / 5 - width() / 44, height() / 2 - height() / 20, 75, 25);

@@ -15,6 +15,11 @@ public:
                      context),
           inTestProgram_(context.inTestProgram) {}
 
+    QString figureDescription() const override {
+        return QStringLiteral("A layer of yellow soil under a maroon load, with a dotted blue water table partway down "
+                              "and the pore water below it as a fine scatter of blue dots.");
+    }
+
     void FormPaint() {
         const LayoutMetrics& m = metrics();
         const SoilLayer soil(m.FigureWidth, m.FigureHeight);

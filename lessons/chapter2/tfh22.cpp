@@ -15,6 +15,11 @@ public:
                         context, {2, 2, true}),
           inTestProgram_(context.inTestProgram) {}
 
+    QString figureDescription() const override {
+        return QStringLiteral("Sand sprinkled into a glass of water settles loosely on the bottom; pressing Shake "
+                              "jiggles it and the sand packs down, its surface dropping without any load on it.");
+    }
+
 private:
     // The test program's copy has its own title and ends before the paragraph on effective stress.
     LessonText text() const override {

@@ -19,6 +19,11 @@ public:
         Timer = new qv::Timer(this, QStringLiteral("Timer"), [this] { TimerTimer(); }, 10);
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A measuring glass with a layer of yellow sand under a little water; pressing Fill makes "
+                              "the water rise high above the sand, while the sand itself stays where it is.");
+    }
+
     void buildLesson() override {
         const LayoutMetrics& m = metrics();
         ButtonFill = new Button(this, QStringLiteral("ButtonFill"), QStringLiteral("Fill"));

@@ -14,6 +14,11 @@ public:
                              TextBoxHeight::pageFraction(0.84)},
                             context) {}
 
+    QString figureDescription() const override {
+        return QStringLiteral("A red rectangular block at rest under water, well below the surface of a body of blue "
+                              "water.");
+    }
+
     void DrawFigure() override {
         const LayoutMetrics& m = metrics();
         const int W = m.FigureWidth, H = m.FigureHeight;

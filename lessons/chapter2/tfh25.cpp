@@ -20,6 +20,12 @@ public:
         rng.randomize();
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("Blue water standing over a layer of saturated sand speckled yellow, with red double "
+                              "arrows for the height h of the water table above the bottom and the thickness d of the "
+                              "sand.");
+    }
+
     void DrawFigure() override {
         const LayoutMetrics& m = metrics();
         const int W = m.FigureWidth, H = m.FigureHeight;

@@ -13,6 +13,12 @@ public:
                             context, PermeameterFlow::kOneLayer),
           fullText_(!context.inTestProgram) {}
 
+    QString figureDescription() const override {
+        return QStringLiteral("A constant-head permeameter at work: drops fall into the supply basin, the water flows "
+                              "down through the yellow sample, and drops from the spout fill the measuring glass below "
+                              "until it overflows.");
+    }
+
 private:
     LessonText text() const override {
         LessonText t;

@@ -55,6 +55,13 @@ public:
         Timer = new qv::Timer(this, QStringLiteral("Timer"), [this] { TimerTimer(); }, 200);
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A man stands on a box of yellow sand fed from below by a reservoir, beside a diagram "
+                              "of the total stress (yellow) and the pore pressure (blue) in the sand; after Start "
+                              "the reservoir rises, the pore pressure grows to the total stress, the sand "
+                              "liquefies and the man sinks in.");
+    }
+
     void buildLesson() override {
         StartButton = new Button(this, QStringLiteral("StartButton"), QStringLiteral("Start"));
         // Placed now as well as at every drawing: the first tick may be up to 200 ms away, and the

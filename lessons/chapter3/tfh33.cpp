@@ -12,6 +12,12 @@ public:
                              QStringLiteral("Continuity")},
                             context, PermeameterFlow::kTwoLayers) {}
 
+    QString figureDescription() const override {
+        return QStringLiteral("A permeameter with two soil layers in series, yellow over olive, at work: drops fall "
+                              "into the supply basin, the water passes both layers, and drops from the spout slowly "
+                              "fill the measuring glass.");
+    }
+
 private:
     LessonText text() const override {
         LessonText t;

@@ -13,6 +13,12 @@ public:
                       QStringLiteral("Flow to Well")},
                      context) {}
 
+    QString figureDescription() const override {
+        return QStringLiteral("Flow to a well on a circular island, seen in section: the well in the middle pumps "
+                              "water from the sand under the clay cover, and the water level in the well stands below "
+                              "the sea on either side.");
+    }
+
     void DrawFigure() {
         const LayoutMetrics& m = metrics();
         drawOffScreen([&](Canvas& c) { IslandWell(m.FigureWidth, m.FigureHeight).draw(c); });

@@ -14,6 +14,12 @@ public:
                      context),
           inTestProgram_(context.inTestProgram) {}
 
+    QString figureDescription() const override {
+        return QStringLiteral("Upward flow through a clay layer: a standpipe down to the sand below shows a water "
+                              "level above the pools on the surface of the clay, so that groundwater leaks up through "
+                              "the clay.");
+    }
+
     void DrawFigure() {
         const LayoutMetrics& m = metrics();
         drawOffScreen([&](Canvas& c) {

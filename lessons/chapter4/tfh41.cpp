@@ -19,6 +19,20 @@ public:
                         QStringLiteral("Results on logarithmic scale")},
                        12}) {}
 
+    QString figureDescription() const override {
+        switch (RadioGroup1 ? RadioGroup1->itemIndex() : 0) {
+        case 1:
+            return QStringLiteral("The results of the compression test on a linear stress scale: a red curve that "
+                                  "bends, the strain growing less and less for each equal step of stress.");
+        case 2:
+            return QStringLiteral("The results of the compression test on a logarithmic stress scale, from 1 to "
+                                  "100: the test points lie on a straight red line.");
+        default:
+            return QStringLiteral("An oedometer in its water bath: a soil sample in a stiff ring between porous "
+                                  "stones, pressed down by a loading rod.");
+        }
+    }
+
 protected:
     void drawItem(Canvas& c, int item) const override {
         const int W = metrics().FigureWidth, H = metrics().FigureHeight;

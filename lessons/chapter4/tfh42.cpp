@@ -19,6 +19,15 @@ public:
                        {QStringLiteral("Compression test "), QStringLiteral("Test results")},
                        10}) {}
 
+    QString figureDescription() const override {
+        if (RadioGroup1 && RadioGroup1->itemIndex() == 1)
+            return QStringLiteral("The compression test results as a thin black curve on a linear stress scale, "
+                                  "with two red chords showing that the soil is stiffer at high stress than at low "
+                                  "stress.");
+        return QStringLiteral("The compression test: an oedometer in its water bath, the sample in a stiff ring "
+                              "between porous stones under the load of a loading rod.");
+    }
+
 protected:
     void drawItem(Canvas& c, int item) const override {
         const int W = metrics().FigureWidth, H = metrics().FigureHeight;

@@ -19,6 +19,14 @@ public:
                       {QStringLiteral("Scale"), {QStringLiteral("Linear scale"), QStringLiteral("Logarithmic scale")},
                        8}) {}
 
+    QString figureDescription() const override {
+        if (RadioGroup1 && RadioGroup1->itemIndex() == 1)
+            return QStringLiteral("Creep on a logarithmic time scale, from 1 to 1000 days: after the immediate "
+                                  "strain the red creep curve is a straight line.");
+        return QStringLiteral("Creep on a linear time scale, from 0 to 40 days: an immediate strain, then a red "
+                              "curve that goes on growing ever more slowly under the constant load.");
+    }
+
 protected:
     void drawItem(Canvas& c, int item) const override {
         const int W = metrics().FigureWidth, H = metrics().FigureHeight;

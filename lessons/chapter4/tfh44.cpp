@@ -14,6 +14,12 @@ public:
                                TextBoxHeight::belowLastRow(0.3)},
                               context) {}
 
+    QString figureDescription() const override {
+        return QStringLiteral("The pore pressure in a yellow clay layer drained at its top and bottom, a blue area "
+                              "that at first fills almost the whole layer and then shrinks, fastest near the two "
+                              "drained faces, until it vanishes.");
+    }
+
 protected:
     LessonText text() const override {
         LessonText t;

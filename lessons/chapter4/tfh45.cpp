@@ -16,6 +16,12 @@ public:
           // The test program's copy of the lesson ends before the remark on accuracy.
           closingSentence_(!context.inTestProgram) {}
 
+    QString figureDescription() const override {
+        return QStringLiteral("A clay layer drained at both faces, consolidating as the numerical scheme computes it: "
+                              "the blue pore pressure shrinks away from the top and the bottom until the layer is "
+                              "drained.");
+    }
+
 protected:
     LessonText text() const override {
         LessonText t;

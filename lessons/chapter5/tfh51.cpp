@@ -44,6 +44,12 @@ public:
         Timer->setEnabled(false);
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("Above, a yellow square element turning slowly among the principal stresses, with the "
+                              "normal and shear stresses on its faces; below, Mohr's circle, on which the two points "
+                              "for those faces move round as the element turns.");
+    }
+
     void buildLesson() override {
         CheckBox = new qv::CheckBox(this, QStringLiteral("CheckBox"), QStringLiteral("Rotation On/Off"));
         CheckBox->move(ReturnButton->x() + ReturnButton->width() + 40, ReturnButton->y());

@@ -33,6 +33,12 @@ public:
         Timer = new qv::Timer(this, QStringLiteral("Timer"), [this] { TimerTimer(); }, 20);
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("An elementary triangle whose inclined face makes an angle of 30 degrees with the x "
+                              "axis, with the normal and shear stresses on its vertical, horizontal and inclined "
+                              "faces.");
+    }
+
     // The picture never changes: once it stands on the page, a tick only keeps the clock.
     void TimerTimer() {
         if (Clock >= 10) return;

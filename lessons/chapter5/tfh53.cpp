@@ -31,6 +31,12 @@ public:
         Timer = new qv::Timer(this, QStringLiteral("Timer"), [this] { TimerTimer(); }, TriaxialTest::kInterval);
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A triaxial apparatus built up part by part at each press of Next, from the sample on "
+                              "its pedestal to the cell and the piston; then water rises in the cell, the piston comes "
+                              "down and the sample is compressed.");
+    }
+
     void buildLesson() override {
         const LayoutMetrics& m = metrics();
         ButtonNext = new Button(this, QStringLiteral("ButtonNext"), QStringLiteral("Next "));

@@ -14,6 +14,12 @@ public:
                                 TextBoxHeight::belowLastRow(1.2)},
                                context) {}
 
+    QString figureDescription() const override {
+        return QStringLiteral("Mohr's diagram of two drained triaxial tests: each test's circle grows step by step "
+                              "from its cell pressure until failure, and then the straight failure lines that touch "
+                              "the two last circles appear.");
+    }
+
 protected:
     // The horizontal stress stays the cell pressure; the vertical one rises.
     Circle circle(int test, int k) const override {

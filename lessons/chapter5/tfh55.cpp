@@ -15,6 +15,12 @@ public:
                                 TextBoxHeight::twiceFigure(), TextBoxHeight::belowLastRow(1.2)},
                                context) {}
 
+    QString figureDescription() const override {
+        return QStringLiteral("Mohr's diagram of two undrained triaxial tests: each test's effective stress circle "
+                              "grows to failure, shifted left by the pore pressure, and then the failure lines that "
+                              "touch the two critical circles appear.");
+    }
+
 protected:
     // The deviator rises to its maximum; a quarter of it is pore pressure.
     Circle circle(int test, int k) const override {

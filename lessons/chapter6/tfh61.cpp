@@ -15,6 +15,11 @@ public:
                      context),
           inTestProgram_(context.inTestProgram) {}
 
+    QString figureDescription() const override {
+        return QStringLiteral("A point load P pressing down on the surface of an olive elastic half space, the "
+                              "simplest case of the stresses spreading through a continuum.");
+    }
+
     void FormPaint() {
         drawOffScreen([this](Canvas& c) { drawPointLoad(c, metrics().FigureWidth, metrics().FigureHeight); });
     }

@@ -14,6 +14,11 @@ public:
                      context),
           inTestProgram_(context.inTestProgram) {}
 
+    QString figureDescription() const override {
+        return QStringLiteral("A strip load of nine arrows pressing on the surface of olive soil that has a yellow "
+                              "layer of another soil at some depth.");
+    }
+
     void FormPaint() {
         drawOffScreen([this](Canvas& c) {
             const int W = metrics().FigureWidth, H = metrics().FigureHeight;

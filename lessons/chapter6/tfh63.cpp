@@ -18,6 +18,11 @@ public:
                       QStringLiteral("Rankine"), TextBoxHeight::twiceFigure(), TextBoxHeight::belowLastRow(1.2)},
                      context) {}
 
+    QString figureDescription() const override {
+        return QStringLiteral("Two pictures: above, a yellow soil element below the surface pressed on all four faces; "
+                              "below, Mohr's circle of its limit state touching the two failure lines.");
+    }
+
     // Both pictures are a little lower than the figure area; the second stands below it.
     void DrawFigure() {
         const LayoutMetrics& m = metrics();
@@ -25,6 +30,7 @@ public:
         drawOffScreen([&](Canvas& c) { drawElement(c, W, h); }, clWhite, h);
         const int top = m.FigureTop + m.FigureHeight;
         MohrBitmap.paint(surface(), m.FigureLeft, top, W, h, clWhite, [&](Canvas& c) { drawMohr(c, W, h); });
+        describeDrawnFigure(QRect(m.FigureLeft, top, W, h));
         update(QRect(m.FigureLeft, top, W, h));
     }
 

@@ -13,6 +13,12 @@ public:
                       TextBoxHeight::pageFraction(0.84)},
                      context) {}
 
+    QString figureDescription() const override {
+        return QStringLiteral("A wall is pushed a little into the soil behind it and the wedge between the wall and a "
+                              "straight slip line is pushed up, with the forces on the wedge drawn as arrows: the "
+                              "passive case.");
+    }
+
 protected:
     void drawScene(Canvas& c, int wallShift) const override {
         const int W = metrics().FigureWidth, H = metrics().FigureHeight;

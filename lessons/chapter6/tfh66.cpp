@@ -14,6 +14,11 @@ public:
                       TextBoxHeight::pageFraction(0.6)},
                      context) {}
 
+    QString figureDescription() const override {
+        return QStringLiteral("A sheet pile wall with an anchor rod near its top, an excavation under water on its "
+                              "left and the retained soil with its groundwater table on its right.");
+    }
+
 protected:
     // The wall stands still: the steps only draw the same picture again.
     void drawScene(Canvas& c, int) const override {

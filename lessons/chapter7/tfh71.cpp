@@ -17,6 +17,11 @@ public:
         Timer = new qv::Timer(this, QStringLiteral("Timer"), [this] { TimerTimer(); }, 500);
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A strip load of eleven arrows grows taller on the surface of a yellow layer over olive "
+                              "soil, as a load that is raised towards failure.");
+    }
+
     void TimerTimer() {
         // A hidden page stands still anyway; showing it starts the load again.
         if (load_.step() && isVisible()) DrawFigure();

@@ -18,6 +18,11 @@ public:
                       TextBoxHeight::belowLastRow(1.2)},
                      context) {}
 
+    QString figureDescription() const override {
+        return QStringLiteral("A strip load p pressing on the surface of yellow soil with cohesion c and weight γ, "
+                              "between the small arrows of a surcharge q on either side.");
+    }
+
     void DrawFigure() {
         const LayoutMetrics& m = metrics();
         drawOffScreen([&](Canvas& c) { drawBearingCapacity(c, m.FigureWidth, m.FigureHeight, false); });

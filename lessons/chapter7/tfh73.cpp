@@ -17,6 +17,11 @@ public:
                       QStringLiteral("Brinch Hansen"), TextBoxHeight::twiceFigure(), TextBoxHeight::pageFraction(0.84)},
                      context) {}
 
+    QString figureDescription() const override {
+        return QStringLiteral("An inclined strip load p, its arrows slanting, on the surface of yellow soil with "
+                              "cohesion c and weight γ, between the vertical arrows of a surcharge q on either side.");
+    }
+
     void DrawFigure() {
         const LayoutMetrics& m = metrics();
         drawOffScreen([&](Canvas& c) { drawBearingCapacity(c, m.FigureWidth, m.FigureHeight, true); });

@@ -17,6 +17,12 @@ public:
         Timer = new qv::Timer(this, QStringLiteral("Timer"), [this] { TimerTimer(); });
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("Two workers at a cone penetration rig: the jack pushes the string of rods into the clay "
+                              "one stroke at a time and rises again while the right-hand worker fetches the next rod "
+                              "from the stack, until the cone reaches the sand.");
+    }
+
     void TimerTimer() {
         if (!rig_.step()) return;
         Timer->setInterval(rig_.interval);

@@ -14,6 +14,12 @@ public:
                       TextBoxHeight::pageFraction(0.5)},
                      context) {}
 
+    QString figureDescription() const override {
+        return QStringLiteral("A typical cone penetration record, the cone resistance across against depth down, low "
+                              "and slowly rising through the soft upper layers and jumping where the cone enters the "
+                              "sand.");
+    }
+
     // A new scatter every time: the generator runs on, never reseeded.
     void DrawFigure() {
         const LayoutMetrics& m = metrics();

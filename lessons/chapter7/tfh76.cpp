@@ -20,6 +20,12 @@ public:
         Timer = new qv::Timer(this, QStringLiteral("Timer"), [this] { TimerTimer(); }, Centrifuge::kStartInterval);
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A geotechnical centrifuge seen obliquely from above: its red arm turns about the shaft "
+                              "and the baskets at its ends swing outward, the more as the scroll bar is set towards "
+                              "Fast.");
+    }
+
     void buildLesson() override {
         const LayoutMetrics& m = metrics();
         const int W = m.FigureWidth, H = m.FigureHeight;

@@ -36,6 +36,11 @@ public:
                 QStringLiteral("The relation is : e=n/(1-n).")};
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A measuring glass with a scale on its wall stands on a table, filled most of the way up "
+                              "with yellow soil.");
+    }
+
     // A glass of soil only sets the scene: it is the same whatever n is.
     Figure figureKind() const override { return Figure::Direct; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {

@@ -71,6 +71,13 @@ public:
         }
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("Two yellow columns of soil side by side, the layer before compression on the left "
+                              "taller than the layer after it on the right; after a wrong answer their lower parts "
+                              "turn maroon for the particles, equally high in both, and their upper parts blue for the "
+                              "pores.");
+    }
+
     // The columns are not to scale: they show the idea, not the numbers.
     Figure figureKind() const override { return Figure::Direct; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {

@@ -20,6 +20,12 @@ public:
         v_ = rng.random(2);
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A glass of water with a scale on its wall stands on a table; grains of sand rain down "
+                              "through the water, a yellow layer of sand grows on the bottom and the water level "
+                              "rises.");
+    }
+
     QStringList question() const override {
         if (v_ == 0)
             return {QStringLiteral("A glass contains ") + fmt(Vw_, 5, 2) + QStringLiteral(" cm³ water. An amount ") +

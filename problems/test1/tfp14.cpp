@@ -62,6 +62,11 @@ public:
                                "(approximately) 10 N.")};
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A red truck carrying a heap of yellow sand drives leftwards onto a grey weighbridge, "
+                              "its wheels turning, and stops on it.");
+    }
+
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
         const int W = m.FigureWidth, H = m.FigureHeight;

@@ -25,6 +25,12 @@ public:
         rho_ = Ms_ * 1000.0 / Vs_;
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A measuring glass of water with a scale, as on a balance in the laboratory; a small "
+                              "amount of sand is poured in, settles on the bottom and the water rises to a higher "
+                              "reading.");
+    }
+
     QStringList question() const override {
         const QString glass = QStringLiteral("A measuring glass contains ") + fmt(Vw_, 3) +
                               QStringLiteral(" cm³ water. Glass and ") + QStringLiteral("water together have a mass of ") +

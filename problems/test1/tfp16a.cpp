@@ -39,6 +39,11 @@ public:
             "The water content is the ratio of the mass of the water and the mass of the dry material.")};
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A heap of yellow soil with sloping sides in a grey metal dish on a table, as it goes "
+                              "into the oven to dry.");
+    }
+
     Figure figureKind() const override { return Figure::Direct; }
 
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {

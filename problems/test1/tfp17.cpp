@@ -63,6 +63,12 @@ public:
                     QStringLiteral(" mm. After the shower this is ") + fmt(W1, 5, 1) + QStringLiteral(" mm.")};
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A lysimeter, a grey vessel filled with yellow soil and sunk into the ground level with "
+                              "its surface, under a shower of blue rain drops that fall and soak in as they reach the "
+                              "ground.");
+    }
+
     Figure figureKind() const override { return Figure::OffScreen; }
 
     void drawScene(Canvas& c, const LayoutMetrics& lm) const override {

@@ -31,6 +31,12 @@ public:
                                "porosity is (1.00-pi/4)×100 %.")};
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("The cross-section of a model of sand: rows of equal yellow discs, the ends of "
+                              "cylindrical rods, each touching its four neighbours in a square arrangement, with the "
+                              "blue pore space between them.");
+    }
+
     Figure figureKind() const override { return Figure::OffScreen; }
 
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {

@@ -59,6 +59,11 @@ public:
                 QStringLiteral(" ton.")};
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A ship, drawn as an open container floating in blue water; a yellow load of mud grows "
+                              "in its hold and the ship sinks deeper into the water as it is loaded.");
+    }
+
     Figure figureKind() const override { return Figure::OffScreen; }
 
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {

@@ -49,6 +49,11 @@ public:
                                "calculated.")};
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A soil sample in a ring, seen in section: yellow soil between the two silver walls of "
+                              "the ring, standing on a table.");
+    }
+
     Figure figureKind() const override { return Figure::Direct; }
 
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {

@@ -51,6 +51,11 @@ public:
                 QStringLiteral("  ") + fmt(sigma_, 4, 1) + QStringLiteral(" kPa.")};
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A layer of yellow soil with a dotted blue water table partway down, dry above it and "
+                              "saturated below, where the pore water shows as a fine scatter of blue dots.");
+    }
+
     // The water in the pores is scattered anew at every paint: the figure shows wet soil, not data.
     Figure figureKind() const override { return Figure::Direct; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {

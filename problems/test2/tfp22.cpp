@@ -40,6 +40,10 @@ public:
         return effectiveStressExplanation(sigma_, p_, sigmaEff_);
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A lake of blue water lying on a thick layer of yellow soil.");
+    }
+
     Figure figureKind() const override { return Figure::Direct; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
         const int W = m.FigureWidth, H = m.FigureHeight;

@@ -37,6 +37,11 @@ public:
     }
     QStringList explanation() const override { return {}; }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A random packing of round yellow grains of many sizes, settled on one another, with "
+                              "blue water filling the pores between them.");
+    }
+
     // Another packing at every paint, as the porosity lessons show it.
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {

@@ -42,6 +42,11 @@ public:
                                "is zero.")};
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A tank of blue water into which a small yellow balloon filled with sand is dropped; it "
+                              "sinks slowly to just above the bottom.");
+    }
+
     // The balloon comes to rest 5 pixels above the floor.
     void drawBody(Canvas& c, int x, int y) const override {
         c.setBrush(clYellow);

@@ -21,6 +21,11 @@ public:
         q_ = (rng.random(100) + 240) * 0.1;
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A layer of yellow soil with a dotted blue water table and blue pore water below it; the "
+                              "Load button puts a maroon load on its surface.");
+    }
+
     QStringList question() const override {
         const QString when = v_ == 0 ? QStringLiteral(" m below the original soil surface, in kPa, before the ")
                                      : QStringLiteral(" m below the original soil surface, in kPa, after the ");

@@ -48,6 +48,12 @@ public:
         return effectiveStressExplanation(totalStress(), porePressure(), effectiveStress());
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A layer of yellow soil with a dotted blue water table and blue pore water below it; "
+                              "after Lower Water Table is pressed the water table falls and the wet zone below it "
+                              "shrinks.");
+    }
+
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
         const SoilLayer soil(m.FigureWidth, m.FigureHeight);

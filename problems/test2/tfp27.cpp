@@ -51,6 +51,11 @@ public:
                                "stress.")};
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A tank of blue water into which a small red packet of vacuum-packed coffee is dropped; "
+                              "it sinks and comes to rest on the bottom.");
+    }
+
     // The packet comes to rest on the floor.
     void drawBody(Canvas& c, int x, int y) const override {
         c.setBrush(clRed);

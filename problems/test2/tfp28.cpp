@@ -42,6 +42,12 @@ public:
                                "of the remaining water depth should be added to that value to obtain the total stress.")};
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A hollow grey tunnel element with two compartments floats on a river, rocking from side "
+                              "to side; after Sink its compartments flood with water and it sinks onto the yellow "
+                              "river bed.");
+    }
+
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
         const FloatScene scene(m.FigureWidth, m.FigureHeight);
         scene.drawBedAndWater(c);

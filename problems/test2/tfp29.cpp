@@ -25,6 +25,12 @@ public:
         sigmaEff_ = sigma_ - p_;
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A layer of yellow soil whose pores are full of water below the dotted blue water table, "
+                              "the capillary zone above it not marked; the Load button puts a maroon load on its "
+                              "surface.");
+    }
+
     QStringList question() const override {
         return {QStringLiteral("In a layer of homogeneous soil the phreatic level is located at a depth of ") +
                     fmt(d_, 4, 2) + QStringLiteral(" m below the soil surface. ") +

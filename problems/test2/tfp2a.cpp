@@ -43,6 +43,12 @@ public:
                                "an effective volumetric weight of 15 kN/m³.")};
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("An open grey caisson with air inside floats on the sea, rocking from side to side; "
+                              "after Sink it sinks onto the yellow sea bottom while the water inside it rises twice as "
+                              "fast.");
+    }
+
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
         const FloatScene scene(m.FigureWidth, m.FigureHeight);
         scene.drawBedAndWater(c);

@@ -24,6 +24,12 @@ public:
         V_ = k_ * 6000 * (kPi * D_ * D_ / 4) * dh_ * t_ / L_;
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A constant-head permeameter: water drips into a supply basin, flows down through the "
+                              "yellow soil sample in its cell and drips from the spout into a measuring glass, which "
+                              "slowly fills and then overflows.");
+    }
+
     // Form 1 asks the volume collected, form 0 the permeability.
     QStringList question() const override {
         const QString setting = QStringLiteral("In a permeability test water is flowing under a head difference of ") +

@@ -40,6 +40,11 @@ public:
                 QStringLiteral("One foot is 30 cm.")};
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A layer of yellow soil with a dotted blue water table sloping gently down to the "
+                              "right.");
+    }
+
     // Soil with a water table sloping gently to the right.
     Figure figureKind() const override { return Figure::Direct; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {

@@ -15,6 +15,12 @@ public:
 
     void drawData(Rng& rng) override { p_ = rng.random(4) + 1; }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A constant-head permeameter whose sample lies in two layers, yellow soil over olive "
+                              "soil; water drips into the supply basin, passes through both layers in turn and drips "
+                              "from the spout into a glass that slowly fills.");
+    }
+
     QStringList question() const override {
         // The right formula, 1/k = (1/k1 + 1/k2)/2, stands at position p.
         static const char* const options[4][4] = {

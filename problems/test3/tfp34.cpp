@@ -66,6 +66,12 @@ public:
 
     int questionBoxHeight(const LayoutMetrics& m) const override { return int(roundEven(1.2 * m.FigureHeight)); }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A falling-head test: a yellow sample stands in a container of blue water, fed from "
+                              "below by a thin standpipe on the right whose water level falls towards the level in the "
+                              "container, fast at first and then ever more slowly.");
+    }
+
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
         const FallingHeadLayout f(m.FigureWidth, m.FigureHeight);

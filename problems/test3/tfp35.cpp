@@ -43,6 +43,11 @@ public:
         return {QStringLiteral("The formula to be used is :"), QStringLiteral("  dh=(Q/2*pi*k*H)*ln(r/R).")};
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A circular island in cross-section, with the sea on both sides and a well in its middle "
+                              "that pumps water from the sand layer under its clay cover.");
+    }
+
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
         IslandWell(m.FigureWidth, m.FigureHeight).draw(c);

@@ -39,6 +39,11 @@ public:
                                "volumetric weight of the soil, for instance.")};
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A road cut in yellow soil, seen in section: a grey concrete plate lies on the bottom of "
+                              "the cut, well below the blue groundwater table on either side of it.");
+    }
+
     // The road in its cut, the groundwater table on both sides of it.
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {

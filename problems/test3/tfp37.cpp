@@ -70,6 +70,12 @@ public:
 
     int questionBoxHeight(const LayoutMetrics& m) const override { return int(roundEven(1.2 * m.FigureHeight)); }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A sluice in a river, seen in section: a grey sluice on yellow sand over a maroon "
+                              "impermeable base, a sheet pile under its upstream edge, and the blue water higher on "
+                              "the upstream left than on the downstream right.");
+    }
+
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
         const int W = m.FigureWidth, H = m.FigureHeight;

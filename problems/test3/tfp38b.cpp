@@ -41,6 +41,11 @@ public:
                                "pressure is determined by the given groundwater level in the sand.")};
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A clay layer on sand with the groundwater table at the surface of the clay, and a "
+                              "standpipe down to the middle of the sand in which the water stands above the ground.");
+    }
+
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
         ClayOnSand(m.FigureWidth, m.FigureHeight, ClayOnSand::Surface::WaterTable).draw(c);

@@ -44,6 +44,12 @@ public:
         return effectiveStressExplanation(totalStress(), porePressure(), effectiveStress());
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A thick clay layer on sand with small pools of water on its surface, and a standpipe "
+                              "down to the middle of the sand in which the water stands well above the ground, so that "
+                              "water seeps upward through the clay.");
+    }
+
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
         ClayOnSand(m.FigureWidth, m.FigureHeight, ClayOnSand::Surface::Pools).draw(c);

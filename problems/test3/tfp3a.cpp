@@ -42,6 +42,12 @@ public:
 
     int questionBoxHeight(const LayoutMetrics& m) const override { return int(roundEven(1.2 * m.FigureHeight)); }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A polder in section: an olive clay layer on a yellow sand aquifer over a maroon "
+                              "impermeable base, with a blue canal cut into the sand on either side and the land "
+                              "beyond the canals higher than the polder.");
+    }
+
     // The polder between its two canals, the land outside them higher.
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {

@@ -54,6 +54,11 @@ public:
                 QStringLiteral("  ")};
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("An oedometer standing in a water bath: a yellow sand sample in a ring between porous "
+                              "stones, pressed down by a loading rod.");
+    }
+
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
         drawOedometer(c, m.FigureWidth, m.FigureHeight);

@@ -36,6 +36,10 @@ public:
                 QStringLiteral("This enables to express C into C10, by using the definitions of ln(x) and log(x).")};
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A grey building standing on a thick layer of yellow soil.");
+    }
+
     // A building on the soil, whatever the numbers.
     Figure figureKind() const override { return Figure::Direct; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {

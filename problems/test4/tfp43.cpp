@@ -63,6 +63,12 @@ public:
         return m.LastRowTop + 2 * m.ButtonHeight - top;
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A soil profile of yellow top sand with a blue groundwater table, olive clay, yellow "
+                              "deep sand and a maroon base; a yellow fill is raised on the surface, grows higher and "
+                              "then stops.");
+    }
+
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
         const int W = m.FigureWidth, H = m.FigureHeight;

@@ -55,6 +55,11 @@ public:
                                "is about C=250, and the volumetric weight of saturated sand is about 20 kN/m³.")};
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A thick olive clay layer on yellow sand, with a blue groundwater table just below the "
+                              "top of the clay.");
+    }
+
     Figure figureKind() const override { return Figure::OffScreen; }
     // Stiff clay down to the sand, the water table just below the top of the clay.
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {

@@ -42,6 +42,12 @@ public:
                                "the square of the scale of h.")};
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("The pore pressure in a yellow clay layer drained at its top, drawn as a blue area that "
+                              "is zero at the top and largest at the bottom, and that shrinks as the layer "
+                              "consolidates.");
+    }
+
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
         isochrone_.draw(c, m.FigureWidth, m.FigureHeight);

@@ -58,6 +58,12 @@ public:
     int questionBoxHeight(const LayoutMetrics& m) const override { return int(roundEven(1.4 * m.FigureHeight)); }
     int responseHeight(const LayoutMetrics& m, int) const override { return int(roundEven(4.5 * m.ButtonHeight)); }
 
+    QString figureDescription() const override {
+        return QStringLiteral("An olive clay layer in yellow sand, with the groundwater table as a thick black line in "
+                              "the sand above the clay; the Lower Groundwater Table button drops it to just above the "
+                              "clay.");
+    }
+
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
         const int W = m.FigureWidth, H = m.FigureHeight;

@@ -50,6 +50,11 @@ public:
 
     int questionBoxHeight(const LayoutMetrics& m) const override { return int(roundEven(1.1 * m.FigureHeight)); }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A layer of olive clay between yellow sand above and below it, the ground surface a "
+                              "black line at the top.");
+    }
+
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
         const SandClayProfile profile = SandClayProfile::underSand(m.FigureWidth, m.FigureHeight, m.FigureHeight / 6);

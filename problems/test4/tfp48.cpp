@@ -56,6 +56,11 @@ public:
         return int(roundEven(2.5 * m.ButtonHeight)) + m.LastRowTop - top;
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A wide yellow embankment on the ground surface, over a thin layer of sand, an olive "
+                              "clay layer and sand beneath it.");
+    }
+
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
         const int W = m.FigureWidth, H = m.FigureHeight;

@@ -89,6 +89,11 @@ public:
         MemoList->moveCursor(QTextCursor::Start);
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A grid with the logarithm of time across three decades, from 10 to 10 000 seconds, and "
+                              "settlement downwards, on which the test record is drawn as a red curve.");
+    }
+
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
         const int W = m.FigureWidth, H = m.FigureHeight;

@@ -48,6 +48,12 @@ public:
         return m.LastRowTop + 2 * m.ButtonHeight - top;
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A grid with settlement downwards against the logarithm of time over three decades, "
+                              "crossed by a straight red creep line: the settlement grows by equal steps in every "
+                              "decade.");
+    }
+
     // The creep line on the log-time grid: the same for every terrain.
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {

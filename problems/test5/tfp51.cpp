@@ -14,6 +14,12 @@ public:
     double divisor() const override { return std::abs(Snn_); }
     double tolerancePercent() const override { return 2.5; }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A yellow triangular soil element between an x and a y axis, with the stresses Sxx, Sxy, "
+                              "Syy and Syx as arrows on its vertical and horizontal faces, and the asked shear stress "
+                              "Snt as an arrow along its slanted face.");
+    }
+
     QString correctAnswerLine() const override {
         return QStringLiteral("The correct answer is : ") + fmt(Snt_, 6, 2) + QStringLiteral(" kPa.");
     }

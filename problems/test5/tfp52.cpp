@@ -48,6 +48,11 @@ public:
     int questionBoxHeight(const LayoutMetrics&) const override { return 251; }
     int responseHeight(const LayoutMetrics&, int) const override { return 148; }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A yellow square soil element between two axes, with arrows for the normal stresses "
+                              "pressing on its four faces and shear stress arrows along them.");
+    }
+
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
         const int W = m.FigureWidth, H = m.FigureHeight;

@@ -56,6 +56,11 @@ public:
     }
     QStringList response() const override { return QStringList{correctAnswerLine(), QStringLiteral(" ")} + explanation(); }
 
+    QString figureDescription() const override {
+        return QStringLiteral("Mohr's diagram of the limit state: a stress circle on the normal stress axis, touched "
+                              "by two straight envelope lines through the origin, one above the axis and one below.");
+    }
+
     // Mohr's diagram at 2 pixels per kPa: the circle of the stresses and the two envelopes touching it.
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {

@@ -10,6 +10,12 @@ class NormalOnInclinedPlane : public StressTransformation {
 public:
     double correctAnswer() const override { return Snn_; }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A yellow triangular soil element between an x and a y axis, with the stresses Sxx, Sxy, "
+                              "Syy and Syx as arrows on its vertical and horizontal faces, and the asked normal stress "
+                              "Snn as an arrow pointing onto its slanted face.");
+    }
+
     QString correctAnswerLine() const override {
         return QStringLiteral("The correct answer is : ") + fmt(Snn_, 6, 2) + QStringLiteral(" kPa.");
     }

@@ -24,6 +24,11 @@ public:
         F_ = (s1 - s3_) * area * 1000;
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A triaxial cell with a yellow sample of dry sand in water, under a piston with a dial "
+                              "gauge; the piston pushes down, the sample is compressed and the gauge needle turns.");
+    }
+
     QStringList question() const override {
         return {QStringLiteral("In a triaxial apparatus a sample of dry sand has been tested, using a constant cell "
                                "pressure of ") +

@@ -42,6 +42,11 @@ public:
                                "stress.")};
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A simple shear box: a yellow sample between two hinged silver walls under a loaded cap; "
+                              "the cap is pushed sideways, the walls tilt and the sample shears into a parallelogram.");
+    }
+
     // The box shears as its side walls turn about their hinges, carrying the top plate along.
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {

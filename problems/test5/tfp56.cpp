@@ -69,6 +69,11 @@ public:
         return int(roundEven(2.5 * m.ButtonHeight)) + m.LastRowTop - top;
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A p–q diagram with two stress paths drawn as thick lines, rising from cell pressures of "
+                              "20 and 60 kPa on the p axis.");
+    }
+
     // The fax: the two stress paths, read as p = (s1+s2+s3)/3 and q = s1-s3, 1 kPa to the pixel.
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {

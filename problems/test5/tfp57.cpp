@@ -17,6 +17,12 @@ public:
         ds_ = 2 * su_;
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A triaxial cell with an olive clay sample in water, consolidated and then loaded "
+                              "undrained; the piston pushes down, the sample is compressed and the gauge needle "
+                              "turns.");
+    }
+
     QStringList question() const override {
         return {QStringLiteral("On a clay sample a consolidated undrained test is performed. The (constant) cell "
                                "pressure is ") +

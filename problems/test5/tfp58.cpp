@@ -18,6 +18,11 @@ public:
         p_ = dsv_ / 3 + ds3_;
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A triaxial cell with an olive clay sample in water under its piston, before any axial "
+                              "load, the needle of the dial gauge at rest.");
+    }
+
     QStringList question() const override {
         return {QStringLiteral("In an undrained triaxial test on a fully saturated clay sample the cell pressure is "
                                "first increased by ") +

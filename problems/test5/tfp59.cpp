@@ -31,6 +31,11 @@ public:
         }
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A triaxial cell with an olive sample, as in each of the two undrained tests; once the "
+                              "question is asked the piston presses the sample down and the gauge needle turns.");
+    }
+
     QStringList question() const override {
         return {QStringLiteral("On two identical clay samples triaxial tests are performed. The diameter of the "
                                "samples is 3.8 cm. In the first test the cell pressure is ") +

@@ -43,6 +43,11 @@ public:
         return {QStringLiteral("The formula is : Szz = 3*P/(2*pi*z*z).")};
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A force P drawn as an arrow pointing down onto the surface of an olive elastic half "
+                              "space.");
+    }
+
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
         drawPointLoad(c, m.FigureWidth, m.FigureHeight);
     }

@@ -66,6 +66,11 @@ public:
     int responseHeight(const LayoutMetrics& m, int) const override { return 8 * (m.FigureTop / 2); }
     QSize figureSize(const LayoutMetrics& m) const override { return {m.FigureWidth, m.FigureWidth}; }
 
+    QString figureDescription() const override {
+        return QStringLiteral("Newmark's influence chart: nine circles round a common centre, divided into small "
+                              "segments by a hundred radial lines.");
+    }
+
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
         const int W = m.FigureWidth, centre = W / 2;
         const double e = W / 3.0;  // the depth of the chart

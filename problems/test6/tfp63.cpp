@@ -50,6 +50,11 @@ public:
         return QStringList{correctAnswerLine(), QStringLiteral(" ")} + explanation();
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A grey smooth wall with a foot, retaining yellow soil on its right, and a strip load of "
+                              "seven arrows pressing down on the soil surface just beside the wall.");
+    }
+
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
         const int W = m.FigureWidth, H = m.FigureHeight;
         const int cx = W / 2, y1 = H / 3;

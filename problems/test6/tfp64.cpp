@@ -50,6 +50,12 @@ public:
         return QStringList{correctAnswerLine(), QStringLiteral(" ")} + explanation();
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("Two forces F pointing down onto the surface of yellow soil side by side, and a small "
+                              "yellow square deep below, midway between them, marking the point where the stress is "
+                              "asked.");
+    }
+
     // The point is marked midway between the forces whichever point is asked for.
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
         const int W = m.FigureWidth, H = m.FigureHeight;

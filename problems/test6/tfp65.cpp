@@ -63,6 +63,11 @@ public:
     int questionBoxHeight(const LayoutMetrics& m) const override { return int(roundEven(1.35 * m.FigureHeight)); }
     int responseHeight(const LayoutMetrics& m, int) const override { return 5 * (m.FigureTop / 2); }
 
+    QString figureDescription() const override {
+        return QStringLiteral("An oil tank standing on a yellow soft layer over a maroon firm base; for the water test "
+                              "blue water rises in the tank until it is nearly full.");
+    }
+
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
         const int W = m.FigureWidth, H = m.FigureHeight;
         const int d = W / 5, y1 = H / 3 + 1;

@@ -35,6 +35,11 @@ public:
         return {QStringLiteral("The formula is : Kp=(1+sin(phi))/(1-sin(phi)).")};
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A yellow square soil element with short vertical arrows pressing on its top and bottom "
+                              "and long horizontal arrows pressing on its sides, as in the passive state.");
+    }
+
     // A soil element pushed from the sides far harder than from above.
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {

@@ -46,6 +46,11 @@ public:
         return lines;
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A retaining wall with an inclined back moves a little away from the dry sand behind it, "
+                              "and the wedge of sand between the wall and a straight slip line slides down after it.");
+    }
+
     int timerInterval() const override { return 500; }
 
 protected:

@@ -51,6 +51,11 @@ public:
         return lines;
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A vertical wall is pushed into the sand behind it, whose surface slopes upward, and the "
+                              "wedge of sand between the wall and a straight slip line is pushed up along that line.");
+    }
+
     // Quick steps until the question is first posed, then the pace of the wall.
     int timerInterval() const override { return posed_ ? 500 : 100; }
 

@@ -28,6 +28,12 @@ public:
         sxx_ = sxxEffective + p;
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("An anchored sheet pile wall: on its right the retained soil stands high, with a blue "
+                              "groundwater table and an anchor rod near the top; on its left lies the excavation, "
+                              "deeper and under water.");
+    }
+
     QStringList question() const override {
         return {wallLine(), QStringLiteral(" "),
                 QStringLiteral("Determine the horizontal total stress on the wall, at the right side, at a depth of ") +

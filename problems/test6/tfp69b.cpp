@@ -26,6 +26,12 @@ public:
         sxx_ = Kp * (szz - p) + p;
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("An anchored sheet pile wall seen from its excavated left side, where the soil lies low "
+                              "under standing water, with the retained soil high on the right, its groundwater table "
+                              "and the anchor rod.");
+    }
+
     QStringList question() const override {
         return {wallLine(), QStringLiteral(" "),
                 QStringLiteral("Determine the horizontal total stress at the left side of the wall, at a depth of ") +

@@ -68,6 +68,12 @@ public:
 
     int questionBoxHeight(const LayoutMetrics& m) const override { return int(roundEven(1.1 * m.FigureHeight)); }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A grey rigid beam on %1 equally spaced grey piles that stand through an olive clay "
+                              "layer into yellow sand, loaded by a vertical force pressing down on the beam.")
+            .arg(piles_ == 3 ? QStringLiteral("three") : QStringLiteral("four"));
+    }
+
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
         drawBeamOnPiles(c, m.FigureWidth, m.FigureHeight, piles_, data_.x(), data_.s());

@@ -51,6 +51,11 @@ public:
         return QStringList{correctAnswerLine(), QStringLiteral(" ")} + explanation();
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A strip load grows upward on the surface of yellow undrained clay, in a gap between the "
+                              "arrows of the surcharge that loads the rest of the surface.");
+    }
+
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
         const int W = m.FigureWidth, H = m.FigureHeight;

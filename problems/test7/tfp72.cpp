@@ -56,6 +56,11 @@ public:
     // This page separates the answer from the explanation by a single blank.
     QStringList response() const override { return QStringList{correctAnswerLine(), QStringLiteral(" ")} + explanation(); }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A red column on a grey strip footing founded in yellow soil, with a blue water table "
+                              "between the ground surface and the foundation level.");
+    }
+
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
         const int W = m.FigureWidth, H = m.FigureHeight;

@@ -53,6 +53,11 @@ public:
     QStringList response() const override { return QStringList{correctAnswerLine(), QStringLiteral(" ")} + explanation(); }
     int responseHeight(const LayoutMetrics&, int) const override { return 205; }
 
+    QString figureDescription() const override {
+        return QStringLiteral("The grey foundation block of a platform is lowered through the blue sea and comes to "
+                              "rest on the yellow sea floor.");
+    }
+
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
         const int W = m.FigureWidth, H = m.FigureHeight;

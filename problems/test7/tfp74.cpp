@@ -52,6 +52,11 @@ public:
                 QStringLiteral("  tan(a)=tan(phi)*(gamma-gammaw)/gammma.")};
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("An olive clay dike covered with a layer of yellow sand, the water on its outer, "
+                              "right-hand side rising until it nearly reaches the crest.");
+    }
+
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
         const int W = m.FigureWidth, H = m.FigureHeight;

@@ -49,6 +49,11 @@ public:
                                "the same, it follows that the length scale L and the gravity scale G are equal.")};
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A model clay dike on olive ground in a centrifuge; the part above a deep circular "
+                              "slip surface rotates and slides down along it.");
+    }
+
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override;
 

@@ -20,6 +20,12 @@ public:
 
     int questionBoxHeight(const LayoutMetrics& m) const override;
 
+    QString figureDescription() const override {
+        return QStringLiteral("A cone penetration rig on clay over sand: a jack pushes a string of rods with a cone "
+                              "into the ground one stroke at a time while a worker fetches the next rod from the "
+                              "stack, until the cone reaches the sand.");
+    }
+
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override;
 

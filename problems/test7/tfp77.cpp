@@ -58,6 +58,12 @@ public:
         ScrollbarRotation->setGeometry(m.FigureLeft + (W - W / 2) / 2, m.FigureTop + H + m.FigureTop / 2, W / 2, 16);
     }
 
+    QString figureDescription() const override {
+        return QStringLiteral("A geotechnical centrifuge seen from above at an angle: a red arm turns about its shaft "
+                              "with a basket at each end that swings outward, faster as the scroll bar below is moved "
+                              "to the right.");
+    }
+
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
         centrifuge_.draw(c, m.FigureWidth, m.FigureHeight, barPosition());

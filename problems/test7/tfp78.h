@@ -21,6 +21,11 @@ public:
 
     int questionBoxHeight(const LayoutMetrics& m) const override;
 
+    QString figureDescription() const override {
+        return QStringLiteral("A cone penetration record: the cone resistance, 0 to 20 MPa across, against depth, 0 to "
+                              "20 m down, rising slowly through soft soil and jumping where the sand begins.");
+    }
+
     Figure figureKind() const override { return Figure::OffScreen; }
     QSize figureSize(const LayoutMetrics& m) const override { return {m.FigureWidth, 2 * m.FigureHeight}; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override;

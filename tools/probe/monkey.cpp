@@ -161,7 +161,7 @@ private:
             for (QWidget* w : window->findChildren<QWidget*>()) {
                 const QString kind = controlKind(w);
                 if (kind.isEmpty() || kind == QLatin1String("panel") || kind == QLatin1String("label") ||
-                    kind == QLatin1String("image"))
+                    kind == QLatin1String("image") || kind == QLatin1String("figure"))
                     continue;
                 if (w->isVisible() && w->isEnabled()) candidates << w->objectName();
             }

@@ -18,6 +18,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
+#include "toolkit/figurearea.h"
 #include "toolkit/fonts.h"
 #include "toolkit/random.h"
 #include "toolkit/timer.h"
@@ -326,6 +327,11 @@ QJsonObject Probe::dump() const {
             c["text"] = group->title();
         } else if (auto* bar = qobject_cast<QScrollBar*>(w)) {
             c["position"] = bar->value();
+        } else if (auto* figure = qobject_cast<FigureArea*>(w)) {
+            c["description"] = figure->description();
+        } else if (qobject_cast<Picture*>(w)) {
+            c["text"] = w->accessibleName();
+            c["description"] = w->accessibleDescription();
         }
         const QVariant itemIndex = w->property("itemIndex");
         if (itemIndex.isValid()) c["itemIndex"] = itemIndex.toInt();
