@@ -224,8 +224,11 @@ void Edit::keyPressEvent(QKeyEvent* event) {
 RichEdit::RichEdit(QWidget* parent, const QString& name) : QTextEdit(parent) {
     setObjectName(name);
     setControlKind(this, "richtext");
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A text longer than its box shows a bar, so a reader who does not use a wheel knows there is more.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The keyboard reads the text (arrows, Page Up/Down) and leaves it again with Tab.
+    setTabChangesFocus(true);
     setLineWrapMode(QTextEdit::WidgetWidth);
     setAcceptRichText(false);
 }

@@ -112,6 +112,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// A box of text the student may edit; a vertical scroll bar shows only where the text overflows it.
 class RichEdit : public QTextEdit {
     Q_OBJECT
 public:
