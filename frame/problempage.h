@@ -11,6 +11,7 @@
 
 namespace qv {
 
+class Announcer;
 class Timer;
 
 // What a page reports to the menu that opened it.
@@ -82,6 +83,7 @@ private:
     Rng rng_;
     QString titlePrefix_;
     FigureBitmap FigureBitmap_;
+    Announcer* announcer_ = nullptr;
     bool answered_ = false;
     bool checking_ = false;
 };

@@ -93,6 +93,11 @@ void Panel::setLowered(bool lowered) {
     update();
 }
 
+QAccessible::Role Panel::accessibleRole() const {
+    if (role_) return *role_;
+    return caption_.isEmpty() ? QAccessible::StaticText : QAccessible::Heading;
+}
+
 void Panel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
@@ -146,7 +151,8 @@ Button::Button(QWidget* parent, const QString& name, const QString& caption, con
     }
 }
 
-SpeedButton::SpeedButton(QWidget* parent, const QString& name, const QString& glyphName, const QString& hint)
+SpeedButton::SpeedButton(QWidget* parent, const QString& name, const QString& glyphName, const QString& hint,
+                         const QString& spokenName)
     : QToolButton(parent) {
     setObjectName(name);
     setControlKind(this, "speedbutton");
@@ -155,7 +161,7 @@ SpeedButton::SpeedButton(QWidget* parent, const QString& name, const QString& gl
     setIcon(glyph(glyphName));
     setIconSize(QSize(18, 18));
     setToolTip(hint);
-    setAccessibleName(hint.trimmed());
+    setAccessibleName(spokenName.isEmpty() ? hint.trimmed() : spokenName);
 }
 
 ResultMark::ResultMark(QWidget* parent, const QString& name, int problem) : QPushButton(parent), problem_(problem) {
@@ -169,9 +175,23 @@ ResultMark::ResultMark(QWidget* parent, const QString& name, int problem) : QPus
 void ResultMark::setLook(Look look) {
     look_ = look;
     setIcon(glyph(look == Look::Ok ? QStringLiteral("ok") : QStringLiteral("cancel")));
-    const QString verdict = look == Look::Ok ? QStringLiteral("correct") : QStringLiteral("not correct");
-    setAccessibleName(QStringLiteral("Problem %1: %2").arg(problem_).arg(verdict));
+    updateName();
     update();
+}
+
+void ResultMark::setVisible(bool visible) {
+    QPushButton::setVisible(visible);
+    updateName();
+}
+
+void ResultMark::updateName() {
+    // Hidden on a shown menu means no answer yet: a name would read as a verdict never given.
+    if (isHidden()) {
+        setAccessibleName(QString());
+        return;
+    }
+    const QString verdict = look_ == Look::Ok ? QStringLiteral("correct") : QStringLiteral("not correct");
+    setAccessibleName(QStringLiteral("Problem %1: %2").arg(problem_).arg(verdict));
 }
 
 void ResultMark::paintEvent(QPaintEvent* event) {

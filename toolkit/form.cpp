@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QScreen>
 
+#include "toolkit/accessibility.h"
 #include "toolkit/application.h"
 #include "toolkit/canvas.h"
 #include "toolkit/fonts.h"
@@ -20,6 +21,7 @@ QPointer<Form> lastShown;
 }  // namespace
 
 Form::Form(const QString& formClass, const QString& caption, Color color) : QWidget(nullptr), color_(color) {
+    installAccessibleRoles();
     setObjectName(formClass);
     setWindowTitle(caption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
