@@ -60,4 +60,16 @@ std::optional<int> parseWholeNumber(const QString& text) {
     return int(value);
 }
 
+std::optional<QString> decimalCommaAsPoint(const QString& text) {
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    if (comma < 0 || text.indexOf(QLatin1Char(','), comma + 1) >= 0) return std::nullopt;
+    if (comma + 1 >= text.size() || !isDigit(text[comma + 1])) return std::nullopt;
+    QString asPoint = text;
+    asPoint[comma] = QLatin1Char('.');
+    if (!parseNumber(asPoint)) return std::nullopt;
+    qsizetype blanks = 0;
+    while (asPoint[blanks] == QLatin1Char(' ')) ++blanks;
+    return asPoint.mid(blanks);
+}
+
 }  // namespace qv

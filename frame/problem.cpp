@@ -27,6 +27,29 @@ QStringList Problem::response() const {
     return lines;
 }
 
+namespace {
+
+// "1,500" may be fifteen hundred written with a thousands separator: the student's digits with a point
+// would suggest a value they may not mean, so such a text gets the example.
+bool mayGroupThousands(const QString& asPoint) {
+    const qsizetype point = asPoint.indexOf(QLatin1Char('.'));
+    qsizetype digits = 0;
+    while (point + 1 + digits < asPoint.size() && asPoint[point + 1 + digits].isDigit()) ++digits;
+    return digits == 3 && point + 1 + digits == asPoint.size();
+}
+
+QString decimalCommaMessage(const QString& asPoint) {
+    // The student's own digits only while they read at a glance; a long text gets the example.
+    constexpr int kLongest = 16;
+    QString typed = asPoint;
+    typed[typed.indexOf(QLatin1Char('.'))] = QLatin1Char(',');
+    if (asPoint.size() > kLongest || mayGroupThousands(asPoint))
+        return QStringLiteral("Please use a decimal point: 1.5 rather than 1,5.");
+    return QStringLiteral("Please use a decimal point: %1 rather than %2.").arg(asPoint, typed);
+}
+
+}  // namespace
+
 std::optional<Reading> readAnswer(const QString& text, const AnswerCheck& check) {
     using Kind = AnswerCheck::Kind;
     if (text.isEmpty()) return std::nullopt;
@@ -37,7 +60,10 @@ std::optional<Reading> readAnswer(const QString& text, const AnswerCheck& check)
         return Reading{double(*n), {}};
     }
     const auto x = parseNumber(text);
-    if (!x) return Reading{std::nullopt, notANumber};
+    if (!x) {
+        if (const auto asPoint = decimalCommaAsPoint(text)) return Reading{std::nullopt, decimalCommaMessage(*asPoint)};
+        return Reading{std::nullopt, notANumber};
+    }
     switch (check.kind) {
     case Kind::Positive:
         if (*x <= 0) return Reading{std::nullopt, check.message};

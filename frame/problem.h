@@ -136,6 +136,7 @@ public:
 bool withinTolerance(double answer, double correct, double divisor, double tolerancePercent);
 
 // The frame's reading of a typed text under a check: a value to judge, an error to show, or nothing (empty text).
+// A number written with a decimal comma is refused with a message that says how to write it.
 std::optional<Reading> readAnswer(const QString& text, const AnswerCheck& check);
 
 }  // namespace qv

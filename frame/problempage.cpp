@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <algorithm>
 
+#include "toolkit/accessibility.h"
 #include "toolkit/messageboxes.h"
 #include "toolkit/timer.h"
 
@@ -30,7 +31,7 @@ void ProblemPage::buildControls() {
     PanelVraag = new Panel(this, QStringLiteral("PanelVraag"), clAqua);
     PanelVraag->setCaption(titlePrefix_ + QStringLiteral("- Problem %1").arg(number_));
     ReturnSpeed = new SpeedButton(PanelVraag, QStringLiteral("ReturnSpeed"), QStringLiteral("return"),
-                                  QStringLiteral("Terug naar Menu "));
+                                  QStringLiteral("Terug naar Menu "), QStringLiteral("Back to the menu"));
     MemoVraag = new Memo(this, QStringLiteral("MemoVraag"));
     LabelAnswer = new Label(this, QStringLiteral("LabelAnswer"), QStringLiteral("Your answer :"));
     QFont promptFont = LabelAnswer->font();
@@ -41,12 +42,14 @@ void ProblemPage::buildControls() {
     ResponsPanel = new Panel(this, QStringLiteral("ResponsPanel"), clBtnFace);
     ResponsPanel->setLowered(true);
     ResponsPanel->setAccessibleName(QStringLiteral("Verdict"));
+    ResponsPanel->setAccessibleRole(QAccessible::AlertMessage);
     ResponsVraag = new Label(ResponsPanel, QStringLiteral("ResponsVraag"));
     MemoRespons = new Memo(this, QStringLiteral("MemoRespons"));
     MemoRespons->setColor(clAqua);
     MemoRespons->setAccessibleName(QStringLiteral("Correct answer and explanation"));
     ReturnButton = new Button(this, QStringLiteral("ReturnButton"), QStringLiteral("Menu"), QStringLiteral("return"));
     MemoVraag->setAccessibleName(QStringLiteral("Question"));
+    announcer_ = new Announcer(this);
 
     connect(ReturnSpeed, &QToolButton::clicked, this, &ProblemPage::ReturnButtonClick);
     connect(ReturnButton, &QPushButton::clicked, this, &ProblemPage::ReturnButtonClick);
@@ -123,6 +126,8 @@ void ProblemPage::judge(double answer) {
     ResponsVraag->setCaption(correct ? problem_->rightVerdict() : problem_->wrongVerdict());
     ResponsPanel->setAccessibleName(ResponsVraag->text());
     ResponsPanel->show();
+    // Heard at once: the focus moves on to the Menu button, away from where the verdict is written.
+    announcer_->say(ResponsVraag->text());
     if (!correct) {
         MemoRespons->clearLines();
         for (const QString& line : problem_->responseTo(answer)) MemoRespons->addLine(line);
@@ -133,6 +138,7 @@ void ProblemPage::judge(double answer) {
         }
         MemoRespons->moveCursor(QTextCursor::Start);
         MemoRespons->show();
+        announcer_->say(problem_->correctAnswerLine());
         if (problem_->figureKind() != Problem::Figure::None) {
             Canvas canvas(surface());
             canvas.setOrigin(metrics_.FigureLeft, metrics_.FigureTop);

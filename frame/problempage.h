@@ -12,6 +12,7 @@
 
 namespace qv {
 
+class Announcer;
 class Timer;
 
 // What a page reports to the menu that opened it.
@@ -86,6 +87,7 @@ private:
     Rng rng_;
     QString titlePrefix_;
     FigureBitmap FigureBitmap_;
+    Announcer* announcer_ = nullptr;
     bool answered_ = false;
     bool checking_ = false;
 };

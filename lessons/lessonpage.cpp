@@ -62,7 +62,7 @@ void LessonPage::buildControls() {
     Panel->setCaption(context.inTestProgram ? context.titlePrefix + QStringLiteral("- ") + info.testTitle
                                             : info.summaryTitle);
     ReturnSpeed = new SpeedButton(Panel, QStringLiteral("ReturnSpeed"), QStringLiteral("return"),
-                                  QStringLiteral("Terug naar Menu "));
+                                  QStringLiteral("Terug naar Menu "), QStringLiteral("Back to the menu"));
     ReturnButton = new Button(this, QStringLiteral("ReturnButton"), QStringLiteral("Menu"), QStringLiteral("return"));
     RichEdit = new qv::RichEdit(this, QStringLiteral("RichEdit"));
     RichEdit->setAccessibleName(info.windowCaption);

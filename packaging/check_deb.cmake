@@ -1,5 +1,6 @@
 # Builds the Debian package into a scratch folder and checks what apt will see of it: its name,
-# section, the Qt runtime it depends on, and that it carries the programs, launchers and metadata.
+# section, the Qt runtime it depends on, that it carries the programs, launchers and metadata, and that
+# lintian finds no error and no warning in it, nor a binary built without Debian's hardening.
 #
 #   cmake -DBUILD_DIR=DIR -DWORK=DIR -DPROGRAMS=A,B -P check_deb.cmake
 cmake_minimum_required(VERSION 3.24)
@@ -8,6 +9,10 @@ string(REPLACE "," ";" PROGRAMS "${PROGRAMS}")
 find_program(DPKG_DEB dpkg-deb)
 if(NOT DPKG_DEB)
   message(FATAL_ERROR "dpkg-deb is missing: the Debian package cannot be inspected")
+endif()
+find_program(LINTIAN lintian)
+if(NOT LINTIAN)
+  message(FATAL_ERROR "lintian is missing: install the Debian package lintian")
 endif()
 get_filename_component(cmake_bin "${CMAKE_COMMAND}" DIRECTORY)
 file(REMOVE_RECURSE "${WORK}")
@@ -45,6 +50,19 @@ foreach(path IN LISTS wanted)
   if(at EQUAL -1)
     string(APPEND problems "  does not contain ${path}\n")
   endif()
+endforeach()
+
+# Warnings count as errors do. The hardening tags are informational to lintian, so they are looked for
+# by name among everything it has to say.
+execute_process(COMMAND "${LINTIAN}" --fail-on error,warning --display-info --pedantic --no-tag-display-limit
+                        "${debs}"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE said ERROR_VARIABLE said)
+if(NOT rc EQUAL 0)
+  string(APPEND problems "  lintian finds errors or warnings:\n${said}\n")
+endif()
+string(REGEX MATCHALL "[^\n]*hardening-no-[^\n]*" unhardened "${said}")
+foreach(line IN LISTS unhardened)
+  string(APPEND problems "  built without hardening: ${line}\n")
 endforeach()
 
 if(problems)

@@ -85,6 +85,9 @@ double halfLastDigit(const QString& line);
 // answer's label, the answer box and the response line 24 pixels apart, and the response box.
 void expectAnswerColumn(const ProblemPage& page, int questionHeight, int responseTop, int responseHeight);
 
+// What a number check answers "1,5" with, whatever it answers other text that is not a number with.
+inline const QString kDecimalComma = QStringLiteral("Please use a decimal point: 1.5 rather than 1,5.");
+
 // `typed` is read as a number where `error` is empty, and refused with `error` where it is not.
 void expectReading(const Problem& problem, const QString& typed, const QString& error);
 

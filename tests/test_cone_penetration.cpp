@@ -293,7 +293,7 @@ void ConePenetrationTest::coneAnswerChecks_data() {
     QTest::newRow("zero") << "0" << positive;
     QTest::newRow("negative") << "-3" << positive;
     QTest::newRow("letters") << "abc" << positive;
-    QTest::newRow("comma") << "1,5" << positive;
+    QTest::newRow("comma") << "1,5" << kDecimalComma;
     QTest::newRow("small") << "0.01" << "";
     QTest::newRow("leading blank") << " 12" << "";
 }

@@ -227,7 +227,7 @@ void ConeRecordTest::pileAnswerChecks_data() {
     QTest::newRow("small") << "0.5" << "";
     QTest::newRow("negative") << "-3" << positive;
     QTest::newRow("letters") << "abc" << positive;
-    QTest::newRow("comma") << "1,5" << positive;
+    QTest::newRow("comma") << "1,5" << kDecimalComma;
     QTest::newRow("trailing blank") << "12 " << positive;
     QTest::newRow("leading blank") << " 12" << "";
 }

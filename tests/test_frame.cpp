@@ -10,6 +10,8 @@
 #include "toolkit/application.h"
 #include "toolkit/artwork.h"
 
+Q_DECLARE_METATYPE(qv::AnswerCheck)
+
 using namespace qv;
 using namespace qv::testing;
 
@@ -94,6 +96,8 @@ private slots:
     void questionIsWrittenOnEnteringTheAnswerBox();
     void judgementAtTheToleranceLimit_data();
     void judgementAtTheToleranceLimit();
+    void decimalCommaIsRefusedWithHowToWriteIt_data();
+    void decimalCommaIsRefusedWithHowToWriteIt();
     void rejectedInputsGetTheErrorBoxAndAClearedBox_data();
     void rejectedInputsGetTheErrorBoxAndAClearedBox();
     void closingARealErrorBoxIsNoNewVisit();
@@ -339,12 +343,18 @@ void FrameTest::judgementAtTheToleranceLimit() {
 
 void FrameTest::rejectedInputsGetTheErrorBoxAndAClearedBox_data() {
     QTest::addColumn<QString>("answer");
-    for (const char* text : {"0", "-3", "abc", "1,5", "12 ", "nan", "inf", "1e999", "+-1", "1e", ".", "0x10"})
-        QTest::newRow(text) << QString::fromLatin1(text);
+    QTest::addColumn<QString>("message");
+    for (const char* text : {"0", "-3", "abc", "12 ", "nan", "inf", "1e999", "+-1", "1e", ".", "0x10"})
+        QTest::newRow(text) << QString::fromLatin1(text) << QStringLiteral("Please enter a positive number.");
+    // A decimal comma is refused too (1,500 may be fifteen hundred), with how to write the number instead.
+    QTest::newRow("1,5") << "1,5" << kDecimalComma;
+    QTest::newRow("0,25") << "0,25" << "Please use a decimal point: 0.25 rather than 0,25.";
+    QTest::newRow("1,500") << "1,500" << kDecimalComma;
 }
 
 void FrameTest::rejectedInputsGetTheErrorBoxAndAClearedBox() {
     QFETCH(QString, answer);
+    QFETCH(QString, message);
     Harness h;
     FixtureProgram p;
     p.start();
@@ -353,7 +363,7 @@ void FrameTest::rejectedInputsGetTheErrorBoxAndAClearedBox() {
     QTest::keyClick(page.EditVraag, Qt::Key_Return);
     QCOMPARE(int(h.boxes.shown().size()), 1);
     QCOMPARE(h.boxes.shown().back().kind, BoxKind::Error);
-    QCOMPARE(h.boxes.shown().back().text, QStringLiteral("Please enter a positive number."));
+    QCOMPARE(h.boxes.shown().back().text, message);
     QVERIFY(page.EditVraag->text().isEmpty());
     QVERIFY(page.EditVraag->isEnabled());
     QVERIFY(!page.answered());
@@ -505,7 +515,50 @@ void FrameTest::strictGrammar() {
     QVERIFY(reading.has_value());
     QCOMPARE(reading->value.has_value(), isNumber);
     if (isNumber) QCOMPARE(*reading->value, value);
+    else if (text.contains(QLatin1Char(','))) QCOMPARE(reading->error, kDecimalComma);
     else QCOMPARE(reading->error, QStringLiteral("Please enter a number."));
+}
+
+void FrameTest::decimalCommaIsRefusedWithHowToWriteIt_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<AnswerCheck>("check");
+    QTest::addColumn<QString>("error");
+    const AnswerCheck positive = AnswerCheck::positive();
+    const AnswerCheck any = AnswerCheck::anyNumber();
+    AnswerCheck ownWords = AnswerCheck::positive();
+    ownWords.notANumberMessage = QStringLiteral("Please enter a number.");
+    auto use = [](const char* point, const char* comma) {
+        return QStringLiteral("Please use a decimal point: %1 rather than %2.")
+            .arg(QLatin1String(point), QLatin1String(comma));
+    };
+    // The student's own digits, with a point.
+    QTest::newRow("0,25") << "0,25" << positive << use("0.25", "0,25");
+    QTest::newRow("blanks, sign and exponent") << "  -2,5e3" << any << use("-2.5e3", "-2,5e3");
+    QTest::newRow("negative where only positive will do") << "-1,5" << positive << use("-1.5", "-1,5");
+    QTest::newRow("page with words of its own") << "3,75" << ownWords << use("3.75", "3,75");
+    QTest::newRow("percentage") << "0,5" << AnswerCheck::percentage("Too small.") << use("0.5", "0,5");
+    // Three digits after the comma may group thousands; a long text would not read at a glance.
+    QTest::newRow("1,500") << "1,500" << positive << kDecimalComma;
+    QTest::newRow("-12,750") << "-12,750" << any << kDecimalComma;
+    QTest::newRow("many digits") << "3,14159265358979323" << positive << kDecimalComma;
+    // Not a number written with a decimal comma: the check's own words.
+    QTest::newRow("two commas") << "1,500,000" << positive << "Please enter a positive number.";
+    QTest::newRow("nothing after the comma") << "1," << positive << "Please enter a positive number.";
+    QTest::newRow("point and comma") << "1.2,5" << positive << "Please enter a positive number.";
+    QTest::newRow("comma before the exponent") << "1,e5" << positive << "Please enter a positive number.";
+    QTest::newRow("letters") << "a,5" << any << "Please enter a number.";
+    QTest::newRow("blank after") << "1,5 " << ownWords << "Please enter a number.";
+    QTest::newRow("a choice") << "1,5" << AnswerCheck::choice(3) << "Please enter a number between 1 and 3.";
+}
+
+void FrameTest::decimalCommaIsRefusedWithHowToWriteIt() {
+    QFETCH(QString, text);
+    QFETCH(AnswerCheck, check);
+    QFETCH(QString, error);
+    const auto reading = readAnswer(text, check);
+    QVERIFY(reading.has_value());
+    QVERIFY(!reading->value.has_value());
+    QCOMPARE(reading->error, error);
 }
 
 void FrameTest::choiceAndPercentageChecks() {

@@ -99,9 +99,14 @@ void HostileAnswersTest::hostileAnswers() {
             ++refused;
             QVERIFY2(h.boxes.shown().size() == 1, qPrintable(where));
             QCOMPARE(h.boxes.shown()[0].kind, BoxKind::Error);
-            QVERIFY2(h.boxes.shown()[0].text.startsWith(QStringLiteral("Please enter")) ||
-                         h.boxes.shown()[0].text.startsWith(QStringLiteral("A percentage")),
-                     qPrintable(where + QStringLiteral(": ") + h.boxes.shown()[0].text));
+            // A decimal comma is told how to write the number, on every page that takes a number.
+            const QString shown = h.boxes.shown()[0].text;
+            if (text == QLatin1String("1,5") && page->problem().check().kind != Kind::Choice)
+                QCOMPARE(shown, kDecimalComma);
+            else
+                QVERIFY2(shown.startsWith(QStringLiteral("Please enter")) ||
+                             shown.startsWith(QStringLiteral("A percentage")),
+                         qPrintable(where + QStringLiteral(": ") + shown));
             QVERIFY2(page->EditVraag->text().isEmpty(), qPrintable(where));
             QVERIFY2(page->EditVraag->isEnabled(), qPrintable(where));
             QVERIFY2(!page->answered(), qPrintable(where));

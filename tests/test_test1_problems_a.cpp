@@ -261,7 +261,7 @@ void Test1ProblemsA::answerChecks_data() {
     QTest::newRow("1: zero") << 1 << "" << "0" << noStop;
     QTest::newRow("1: negative") << 1 << "" << "-3" << noStop;
     QTest::newRow("1: letters") << 1 << "" << "abc" << noStop;
-    QTest::newRow("1: comma") << 1 << "" << "1,5" << noStop;
+    QTest::newRow("1: comma") << 1 << "" << "1,5" << kDecimalComma;
     QTest::newRow("2: below one is a real thickness") << 2 << "" << "0.5" << "";
     QTest::newRow("2: zero") << 2 << "" << "0" << positive;
     QTest::newRow("2: trailing blank") << 2 << "" << "12 " << positive;

@@ -276,7 +276,7 @@ void Test2ProblemsTest::answerChecks_data() {
     for (int k : {1, 2, 5, 6, 9}) {
         const QByteArray page = "TFP2" + QByteArray::number(k);
         QTest::newRow(page + ": letters") << k << "abc" << number;
-        QTest::newRow(page + ": comma") << k << "1,5" << number;
+        QTest::newRow(page + ": comma") << k << "1,5" << kDecimalComma;
         QTest::newRow(page + ": zero is judged") << k << "0" << "";
         QTest::newRow(page + ": negative is judged") << k << "-.5" << "";
     }

@@ -195,7 +195,7 @@ void Test2ProblemsB::answerChecks_data() {
     const QString positive = "Please enter a positive number.";
     const QString choice = "Please enter a number between 1 and 5.";
     QTest::newRow("4: letters") << 4 << "abc" << number;
-    QTest::newRow("4: comma") << 4 << "1,5" << number;
+    QTest::newRow("4: comma") << 4 << "1,5" << kDecimalComma;
     QTest::newRow("4: zero is judged") << 4 << "0" << "";
     QTest::newRow("4: negative is judged") << 4 << "-3" << "";
     QTest::newRow("4: no leading digit") << 4 << "-.5" << "";

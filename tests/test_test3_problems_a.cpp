@@ -257,7 +257,7 @@ void GroundwaterProblems::answerChecks_data() {
     const QString number = "Please enter a number.", positive = "Please enter a positive number.";
     const QString choice = "Please enter a number between 1 and 4.";
     QTest::newRow("1: letters") << 1 << "abc" << number;
-    QTest::newRow("1: comma") << 1 << "1,5" << number;
+    QTest::newRow("1: comma") << 1 << "1,5" << kDecimalComma;
     QTest::newRow("1: zero") << 1 << "0" << positive;
     QTest::newRow("1: negative") << 1 << "-0.0003" << positive;
     QTest::newRow("1: small k") << 1 << "3e-4" << "";
@@ -525,7 +525,11 @@ void GroundwaterProblems::hostileAnswersInTheProgram() {
         QCOMPARE(menu->Results[std::size_t(page->number() - 1)]->isVisibleTo(menu), judged);
         if (!judged) {
             QCOMPARE(int(h.boxes.shown().size()), 1);
-            QVERIFY(h.boxes.shown()[0].text.startsWith(QStringLiteral("Please enter")));
+            // A decimal comma is told how to write the number instead, where the page takes a number.
+            const QString shown = h.boxes.shown()[0].text;
+            QVERIFY2(shown.startsWith(QStringLiteral("Please enter")) ||
+                         (shown == kDecimalComma && text == QLatin1String("1,5")),
+                     qPrintable(shown));
             QVERIFY(page->EditVraag->text().isEmpty());
             QVERIFY(page->EditVraag->isEnabled());
         }

@@ -255,7 +255,7 @@ void Test3ProblemsB::answerChecks_data() {
         QTest::newRow(page + ": letters") << n << "abc" << positive;
         QTest::newRow(page + ": zero") << n << "0" << positive;
         QTest::newRow(page + ": negative") << n << "-3" << positive;
-        QTest::newRow(page + ": comma") << n << "1,5" << positive;
+        QTest::newRow(page + ": comma") << n << "1,5" << kDecimalComma;
         QTest::newRow(page + ": small") << n << "0.001" << "";
     }
     QTest::newRow("TFP39: letters") << 9 << "abc" << "Please enter a number.";

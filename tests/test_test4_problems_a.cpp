@@ -345,7 +345,7 @@ void Test4ProblemsA::answerChecks_data() {
     QTest::addColumn<QString>("error");  // empty: judged
     const QString number = "Please enter a number.", positive = "Please enter a positive number.";
     QTest::newRow("1: letters") << 1 << "abc" << number;
-    QTest::newRow("1: comma") << 1 << "1,5" << number;
+    QTest::newRow("1: comma") << 1 << "1,5" << kDecimalComma;
     QTest::newRow("1: zero") << 1 << "0" << positive;
     QTest::newRow("1: negative") << 1 << "-0.04" << positive;
     QTest::newRow("1: leading blank") << 1 << " 0.04" << "";

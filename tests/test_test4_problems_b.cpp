@@ -203,11 +203,14 @@ void Test4ProblemsTest::positiveCheckMessages_data() { answerFollowsFromTheQuest
 void Test4ProblemsTest::positiveCheckMessages() {
     QFETCH(int, number);
     const auto p = drawn(number, 3);
-    for (const char* text : {"abc", "0", "-3", "1,5", "12 "}) {
+    for (const char* text : {"abc", "0", "-3", "12 "}) {
         const auto r = readAnswer(QString::fromLatin1(text), p->check());
         QVERIFY(r && !r->value);
         QCOMPARE(r->error, QStringLiteral("Please enter a positive number."));
     }
+    const auto comma = readAnswer(QStringLiteral("1,5"), p->check());
+    QVERIFY(comma && !comma->value);
+    QCOMPARE(comma->error, kDecimalComma);
     const auto r = readAnswer(QStringLiteral(" 12"), p->check());
     QVERIFY(r && r->value);
     QCOMPARE(*r->value, 12.0);

@@ -297,7 +297,7 @@ void Test5ProblemsA::answerChecks_data() {
         QTest::newRow(page + ": zero") << k << "0" << positive;
         QTest::newRow(page + ": negative") << k << "-3" << positive;
         QTest::newRow(page + ": letters") << k << "abc" << positive;
-        QTest::newRow(page + ": comma") << k << "1,5" << positive;
+        QTest::newRow(page + ": comma") << k << "1,5" << kDecimalComma;
         QTest::newRow(page + ": trailing blank") << k << "12 " << positive;
         QTest::newRow(page + ": leading blank") << k << " 12" << "";
         QTest::newRow(page + ": small") << k << "0.001" << "";
@@ -307,7 +307,7 @@ void Test5ProblemsA::answerChecks_data() {
     QTest::newRow("TFP58: bare point") << 8 << "-.5" << "";
     QTest::newRow("TFP58: huge") << 8 << "1e300" << "";
     QTest::newRow("TFP58: letters") << 8 << "abc" << number;
-    QTest::newRow("TFP58: comma") << 8 << "1,5" << number;
+    QTest::newRow("TFP58: comma") << 8 << "1,5" << kDecimalComma;
 }
 
 void Test5ProblemsA::answerChecks() {

@@ -249,7 +249,9 @@ void Test5ProblemsB::everyNumberIsJudged() {
         const auto reading = readAnswer(typed, p->check());
         QVERIFY(reading.has_value());
         QCOMPARE(reading->value.has_value(), judged);
-        if (!judged) QCOMPARE(reading->error, QStringLiteral("Please enter a number."));
+        if (!judged)
+            QCOMPARE(reading->error, typed.contains(QLatin1Char(',')) ? kDecimalComma
+                                                                      : QStringLiteral("Please enter a number."));
     }
 }
 

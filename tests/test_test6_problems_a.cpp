@@ -343,7 +343,7 @@ void Test6ProblemsQ6b::answerChecks_data() {
         QTest::newRow(page + ": zero is judged") << k << "0" << "";
         QTest::newRow(page + ": a negative number is judged") << k << "-3.5" << "";
         QTest::newRow(page + ": letters") << k << "abc" << number;
-        QTest::newRow(page + ": comma") << k << "1,5" << number;
+        QTest::newRow(page + ": comma") << k << "1,5" << kDecimalComma;
     }
     QTest::newRow("TFP66: zero") << 6 << "0" << positive;
     QTest::newRow("TFP66: negative") << 6 << "-3" << positive;

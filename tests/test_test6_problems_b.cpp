@@ -262,7 +262,7 @@ void WallProblemsTest::answerChecks_data() {
         QTest::addRow("%s 0", cls) << cls << "0" << positive;
         QTest::addRow("%s -3", cls) << cls << "-3" << positive;
         QTest::addRow("%s abc", cls) << cls << "abc" << positive;
-        QTest::addRow("%s 1,5", cls) << cls << "1,5" << positive;
+        QTest::addRow("%s 1,5", cls) << cls << "1,5" << kDecimalComma;
         QTest::addRow("%s ' 12'", cls) << cls << " 12" << "";
     }
     QTest::newRow("TFP69A 0") << "TFP69A" << "0" << "";

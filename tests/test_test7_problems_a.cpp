@@ -219,7 +219,7 @@ void StripAndPileProblemsTest::answerChecks_data() {
     QTest::newRow("1: zero is judged") << 1 << "0" << "";
     QTest::newRow("1: negative") << 1 << "-0.5" << positive;
     QTest::newRow("1: letters") << 1 << "abc" << positive;
-    QTest::newRow("1: comma") << 1 << "1,5" << positive;
+    QTest::newRow("1: comma") << 1 << "1,5" << kDecimalComma;
     QTest::newRow("9: negative is judged") << 9 << "-250" << "";
     QTest::newRow("9: zero is judged") << 9 << "0" << "";
     QTest::newRow("9: letters") << 9 << "abc" << number;

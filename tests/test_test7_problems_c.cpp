@@ -286,7 +286,7 @@ void Test7ProblemsTest::answerChecks_data() {
     QTest::newRow("2: letters") << 2 << "abc" << number;
     QTest::newRow("3: negative judged") << 3 << "-3" << "";
     QTest::newRow("3: zero judged") << 3 << "0" << "";
-    QTest::newRow("3: comma") << 3 << "1,5" << number;
+    QTest::newRow("3: comma") << 3 << "1,5" << kDecimalComma;
     QTest::newRow("4: zero judged") << 4 << "0" << "";
     QTest::newRow("4: negative") << 4 << "-3" << positive;
     QTest::newRow("4: trailing blank") << 4 << "12 " << positive;

@@ -94,6 +94,11 @@ void Panel::setLowered(bool lowered) {
     update();
 }
 
+QAccessible::Role Panel::accessibleRole() const {
+    if (role_) return *role_;
+    return caption_.isEmpty() ? QAccessible::StaticText : QAccessible::Heading;
+}
+
 void Panel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
@@ -147,7 +152,8 @@ Button::Button(QWidget* parent, const QString& name, const QString& caption, con
     }
 }
 
-SpeedButton::SpeedButton(QWidget* parent, const QString& name, const QString& glyphName, const QString& hint)
+SpeedButton::SpeedButton(QWidget* parent, const QString& name, const QString& glyphName, const QString& hint,
+                         const QString& spokenName)
     : QToolButton(parent) {
     setObjectName(name);
     setControlKind(this, "speedbutton");
@@ -156,7 +162,7 @@ SpeedButton::SpeedButton(QWidget* parent, const QString& name, const QString& gl
     setIcon(glyph(glyphName));
     setIconSize(QSize(18, 18));
     setToolTip(hint);
-    setAccessibleName(hint.trimmed());
+    setAccessibleName(spokenName.isEmpty() ? hint.trimmed() : spokenName);
 }
 
 ResultMark::ResultMark(QWidget* parent, const QString& name, int problem) : QPushButton(parent), problem_(problem) {
@@ -170,9 +176,23 @@ ResultMark::ResultMark(QWidget* parent, const QString& name, int problem) : QPus
 void ResultMark::setLook(Look look) {
     look_ = look;
     setIcon(glyph(look == Look::Ok ? QStringLiteral("ok") : QStringLiteral("cancel")));
-    const QString verdict = look == Look::Ok ? QStringLiteral("correct") : QStringLiteral("not correct");
-    setAccessibleName(QStringLiteral("Problem %1: %2").arg(problem_).arg(verdict));
+    updateName();
     update();
+}
+
+void ResultMark::setVisible(bool visible) {
+    QPushButton::setVisible(visible);
+    updateName();
+}
+
+void ResultMark::updateName() {
+    // Hidden on a shown menu means no answer yet: a name would read as a verdict never given.
+    if (isHidden()) {
+        setAccessibleName(QString());
+        return;
+    }
+    const QString verdict = look_ == Look::Ok ? QStringLiteral("correct") : QStringLiteral("not correct");
+    setAccessibleName(QStringLiteral("Problem %1: %2").arg(problem_).arg(verdict));
 }
 
 void ResultMark::paintEvent(QPaintEvent* event) {
@@ -225,8 +245,11 @@ void Edit::keyPressEvent(QKeyEvent* event) {
 RichEdit::RichEdit(QWidget* parent, const QString& name) : QTextEdit(parent) {
     setObjectName(name);
     setControlKind(this, "richtext");
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A text longer than its box shows a bar, so a reader who does not use a wheel knows there is more.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The keyboard reads the text (arrows, Page Up/Down) and leaves it again with Tab.
+    setTabChangesFocus(true);
     setLineWrapMode(QTextEdit::WidgetWidth);
     setAcceptRichText(false);
 }

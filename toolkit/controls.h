@@ -1,5 +1,6 @@
 #pragma once
 // The controls of menus and pages, each tagged with the kind the probe reports.
+#include <QAccessible>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <future>
+#include <optional>
 
 #include "toolkit/colors.h"
 
@@ -30,6 +32,10 @@ public:
     void setColor(Color c);
     Color color() const { return color_; }
     void setLowered(bool lowered);
+    // What a screen reader takes the panel for: a caption is the heading of its window, a panel
+    // without one a label of what it carries, unless the page says otherwise.
+    QAccessible::Role accessibleRole() const;
+    void setAccessibleRole(QAccessible::Role role) { role_ = role; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,6 +44,7 @@ private:
     QString caption_;
     Color color_;
     bool lowered_ = false;
+    std::optional<QAccessible::Role> role_;
 };
 
 class Label : public QLabel {
@@ -61,14 +68,17 @@ public:
     Button(QWidget* parent, const QString& name, const QString& caption, const QString& glyphName = {});
 };
 
-// A flat button in a caption panel: never takes the focus, shows its hint as a tooltip.
+// A flat button in a caption panel: never takes the focus, shows its hint as a tooltip. A screen reader
+// hears `spokenName`, or the hint where there is none.
 class SpeedButton : public QToolButton {
     Q_OBJECT
 public:
-    SpeedButton(QWidget* parent, const QString& name, const QString& glyphName, const QString& hint);
+    SpeedButton(QWidget* parent, const QString& name, const QString& glyphName, const QString& hint,
+                const QString& spokenName = {});
 };
 
-// A result mark beside a problem button: hidden, or a check (right) or a cross (wrong).
+// A result mark beside a problem button: hidden, or a check (right) or a cross (wrong). It is named
+// after its verdict only while shown: a hidden mark tells a screen reader nothing.
 class ResultMark : public QPushButton {
     Q_OBJECT
 public:
@@ -76,11 +86,14 @@ public:
     ResultMark(QWidget* parent, const QString& name, int problem);
     void setLook(Look look);
     Look look() const { return look_; }
+    void setVisible(bool visible) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void updateName();
+
     Look look_ = Look::Ok;
     int problem_;
 };
@@ -112,6 +125,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// A box of text the student may edit; a vertical scroll bar shows only where the text overflows it.
 class RichEdit : public QTextEdit {
     Q_OBJECT
 public:

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 
+#include "toolkit/accessibility.h"
 #include "toolkit/application.h"
 #include "toolkit/canvas.h"
 #include "toolkit/fonts.h"
@@ -12,7 +14,14 @@
 
 namespace qv {
 
+namespace {
+// The form a program showed last. A program's pages and menu take turns in one place, as one window
+// whose content changes would; a program that is torn down leaves none behind for the next.
+QPointer<Form> lastShown;
+}  // namespace
+
 Form::Form(const QString& formClass, const QString& caption, Color color) : QWidget(nullptr), color_(color) {
+    installAccessibleRoles();
     setObjectName(formClass);
     setWindowTitle(caption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -52,7 +61,7 @@ void Form::setVisible(bool visible) {
 
 void Form::open(QWidget* control) {
     ensureControls();
-    centre();
+    place();
     show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
     activateWindow();
@@ -60,9 +69,15 @@ void Form::open(QWidget* control) {
     setActiveControl(control ? control : openingControl());
 }
 
-void Form::centre() {
-    if (centred_) return;
-    centred_ = true;
+void Form::place() {
+    // The student may have moved the window before this one: this one opens where that one stood.
+    if (Form* before = lastShown.data(); before && before != this) {
+        placed_ = true;
+        move(before->standingPlace());
+        return;
+    }
+    if (placed_) return;
+    placed_ = true;
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(kWidth / 2, kHeight / 2));
@@ -127,10 +142,13 @@ void Form::paintEvent(QPaintEvent*) {
 
 void Form::showEvent(QShowEvent* event) {
     paintPending_ = true;
+    lastShown = this;
     QWidget::showEvent(event);
 }
 
 void Form::hideEvent(QHideEvent* event) {
+    // Kept before the native window goes: the next form opens here.
+    lastPlace_ = pos();
     QWidget::hideEvent(event);
     // A hidden form holds no pixels: showing it runs its paint handler anyway, as uncovering a window
     // did. Of a program's fifteen pages only one is ever visible, so this keeps memory to about one page.

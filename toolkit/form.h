@@ -2,7 +2,8 @@
 // The window every menu and page is built on.
 //
 // A form keeps the behaviour of the original toolkit's forms that the course
-// relies on: a fixed 760 x 600 window without close box, an "active control"
+// relies on: a fixed 760 x 600 window without close box, opened where the
+// program's window stood before it (centred, for the first one), an "active control"
 // per form whose enter and exit handlers fire when the focus moves between its
 // own controls (not when a message box takes the focus for a while), a paint
 // handler that draws on the form's own canvas, and an activation handler that
@@ -40,7 +41,8 @@ public:
     void refresh() { update(); }
     void refresh(const QRect& area) { update(area); }
 
-    // Shows this form, runs FormActivate, then makes `control` (or the opening control) active.
+    // Shows this form where the form shown before it stood (centred if there was none), runs
+    // FormActivate, then makes `control` (or the opening control) active.
     void open(QWidget* control);
 
     QWidget* activeControl() const { return activeControl_; }
@@ -82,13 +84,16 @@ protected:
 
 private:
     void focusChanged(QWidget* old, QWidget* now);
-    void centre();
+    void place();
+    // Where this form stands, or stood when it was last hidden.
+    QPoint standingPlace() const { return isVisible() ? pos() : lastPlace_; }
 
     Color color_;
     QImage surface_;
     QWidget* activeControl_ = nullptr;
     bool paintPending_ = true;
-    bool centred_ = false;
+    QPoint lastPlace_;
+    bool placed_ = false;
     bool controlsBuilt_ = false;
     int quietDepth_ = 0;
 };

@@ -3,6 +3,8 @@
 // The grammar: optional leading blanks, an optional sign, digits with an optional decimal point (at least
 // one digit), an optional exponent (e or E, optional sign, at least one digit), nothing left over. A text
 // whose value is not finite is not a number. A whole number has no point and no exponent and fits an int.
+// A number written with a decimal comma has one comma, a digit after it, and reads as a number with a point.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -50,6 +52,16 @@ std::optional<double> reference(const std::string& s, bool whole) {
     return v;
 }
 
+std::optional<std::string> referenceComma(const std::string& s) {
+    if (std::count(s.begin(), s.end(), ',') != 1) return std::nullopt;
+    const std::size_t comma = s.find(',');
+    if (comma + 1 >= s.size() || s[comma + 1] < '0' || s[comma + 1] > '9') return std::nullopt;
+    std::string asPoint = s;
+    asPoint[comma] = '.';
+    if (!reference(asPoint, false)) return std::nullopt;
+    return asPoint.substr(asPoint.find_first_not_of(' '));
+}
+
 [[noreturn]] void mismatch(const char* what, const std::string& s) {
     std::fprintf(stderr, "%s disagree on %zu bytes\n", what, s.size());
     std::abort();
@@ -73,5 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto wantWhole = ascii ? reference(bytes, true) : std::nullopt;
     if (gotWhole.has_value() != wantWhole.has_value()) mismatch("whole numbers", bytes);
     if (gotWhole && double(*gotWhole) != *wantWhole) mismatch("whole values", bytes);
+
+    const auto gotComma = qv::decimalCommaAsPoint(text);
+    const auto wantComma = ascii ? referenceComma(bytes) : std::nullopt;
+    if (gotComma.has_value() != wantComma.has_value()) mismatch("decimal commas", bytes);
+    if (gotComma && gotComma->toStdString() != *wantComma) mismatch("decimal comma readings", bytes);
     return 0;
 }

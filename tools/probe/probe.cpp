@@ -320,9 +320,11 @@ QJsonObject Probe::dump() const {
         } else if (auto* memo = qobject_cast<Memo*>(w)) {
             c["lines"] = QJsonArray::fromStringList(memo->lines());
             c["color"] = colorName(memo->color());
+            c["vscroll"] = memo->verticalScrollBar()->isVisibleTo(memo);
         } else if (auto* rich = qobject_cast<QTextEdit*>(w)) {
             c["text"] = rich->toPlainText();
             c["runs"] = richTextRuns(rich->document());
+            c["vscroll"] = rich->verticalScrollBar()->isVisibleTo(rich);
         } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
             c["text"] = group->title();
         } else if (auto* bar = qobject_cast<QScrollBar*>(w)) {
