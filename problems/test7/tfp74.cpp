@@ -51,6 +51,12 @@ public:
         return {QStringLiteral("For this case of flow parallel to the slope the maximum slope is given by:"),
                 QStringLiteral("  tan(a)=tan(phi)*(gamma-gammaw)/gammma.")};
     }
+    QList<Slip> slips() const override {
+        return {{correctAnswer() * kPi / 180, QStringLiteral("This is the angle in radians; the question asks for "
+                                                             "degrees.")},
+                {double(phi_), QStringLiteral("This is the friction angle, the steepest slope without seepage; the "
+                                              "flow parallel to the slope reduces tan(a) by (gamma-gammaw)/gamma.")}};
+    }
 
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
