@@ -55,7 +55,8 @@ public:
         return {{correctAnswer() * kPi / 180, QStringLiteral("This is the angle in radians; the question asks for "
                                                              "degrees.")},
                 {double(phi_), QStringLiteral("This is the friction angle, the steepest slope without seepage; the "
-                                              "flow parallel to the slope reduces tan(a) by (gamma-gammaw)/gamma.")}};
+                                              "flow parallel to the slope multiplies tan(a) by "
+                                              "(gamma-gammaw)/gamma.")}};
     }
 
     Figure figureKind() const override { return Figure::OffScreen; }
