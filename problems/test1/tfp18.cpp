@@ -1,4 +1,7 @@
 // Problem 8: the loosest packing of equal cylindrical rods, a model of sand.
+#include <cmath>
+
+#include "problems/test1/porosityslips.h"
 #include "problems/test1/test1.h"
 #include "toolkit/canvas.h"
 #include "toolkit/notation.h"
@@ -9,6 +12,8 @@ namespace {
 
 // (1 − π/4)·100: each rod of area π·r² sits in its own square of 4·r².
 constexpr double kSquarePackingPorosity = 21.46;
+// The course's π, as every angle computation takes it.
+constexpr double kPi = 3.1415926;
 
 class RodModel : public Problem {
 public:
@@ -29,6 +34,14 @@ public:
     QStringList explanation() const override {
         return {QStringLiteral("The volume of a rod is pi×r², and the total space around it is 4×r². Then the "
                                "porosity is (1.00-pi/4)×100 %.")};
+    }
+
+    QList<Slip> slips() const override {
+        return {{100 * kPi / 4, QStringLiteral("This is the part taken by the rods, pi/4; the porosity is the rest.")},
+                {100 * (1 - kPi / (2 * std::sqrt(3.0))),
+                 QStringLiteral("This is the densest arrangement, the rods in triangles; the question asks for the "
+                                "loosest, the square one.")},
+                voidRatioForPorosity(kSquarePackingPorosity * 100 / (100 - kSquarePackingPorosity))};
     }
 
     Figure figureKind() const override { return Figure::OffScreen; }

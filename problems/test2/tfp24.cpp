@@ -7,6 +7,8 @@ namespace qv::test2 {
 
 namespace {
 
+constexpr double kSandWeight = 20;  // kN/m³, as the question states
+
 class SandBalloon : public TankDropProblem {
 public:
     SandBalloon() : TankDropProblem(5) {}
@@ -40,6 +42,14 @@ public:
                                "sand is saturated, and the rubber is porous, the pore water pressure in the balloon "
                                "also equals the pressure in the water surrounding the balloon. The effective stress "
                                "is zero.")};
+    }
+
+    // The answer is zero; the slips give the stress the student expects the grains to carry.
+    QList<Slip> slips() const override {
+        return {{sigma_, QStringLiteral("This is the total stress, the water pressure around the balloon; the same "
+                                        "pressure is in the pore water, so nothing is left for the grains.")},
+                {kSandWeight * h_, QStringLiteral("This weighs a column of sand as deep as the water; the balloon is no "
+                                                  "layer of soil, and the water pressure acts in its pores as well.")}};
     }
 
     // The balloon comes to rest 5 pixels above the floor.

@@ -1,6 +1,7 @@
 // Problem 6: the effective stress before the water table is lowered; the figure lowers it on request.
 #include "frame/stressresponse.h"
 #include "figures/soilwatertable.h"
+#include "problems/test2/stressslips.h"
 #include "problems/test2/test2.h"
 #include "toolkit/controls.h"
 #include "toolkit/notation.h"
@@ -46,6 +47,14 @@ public:
     }
     QStringList explanation() const override {
         return effectiveStressExplanation(totalStress(), porePressure(), effectiveStress());
+    }
+
+    // After the lowering the drained soil weighs as dry soil and the point lies delta_ less below the table.
+    QList<Slip> slips() const override {
+        const double after = gd_ * (d_ + delta_) + gs_ * (z_ - delta_) - 10 * (z_ - delta_);
+        return {{after, QStringLiteral("This is the effective stress after the lowering; the question asks for the "
+                                       "state before it.")},
+                totalForEffective(totalStress()), poreFromSurface(totalStress() - 10 * (d_ + z_))};
     }
 
     Figure figureKind() const override { return Figure::OffScreen; }
