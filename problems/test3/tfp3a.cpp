@@ -39,12 +39,12 @@ public:
     QStringList explanation() const override {
         return {QStringLiteral("This is an elementary application of Darcy's law, in vertical direction. ")};
     }
-    // Q = A k h / D with A in m²: one km² is 1000 x 1000 m².
+    // Q = A k h / D with the area A in m².
     QList<Slip> slips() const override {
         return {{leakage() / 1e6, QStringLiteral("This keeps the area in km²; with k in m/d the leakage in m³/d needs "
                                                  "it in m².")},
-                {leakage() / 1e3, QStringLiteral("This converts the km² as if they were km; a square kilometre is "
-                                                 "1000 m by 1000 m.")},
+                {leakage() / 1e3, QStringLiteral("This converts the km² as if they were km; the factor for km² is "
+                                                 "that of km squared.")},
                 {leakage() * D, QStringLiteral("This leaves out the thickness of the clay: the gradient is the head "
                                                "difference divided by it.")},
                 {leakage() * D * D / (h * h),

@@ -44,8 +44,8 @@ public:
     }
     // The settlement in the 7300 days after delivery, D es/100 log((t + 7300)/t) = 0.2 m, solved for t.
     QList<Slip> slips() const override {
-        const auto delivery = [this](double perDecade, double tenToThe) {
-            return 7300 / (std::pow(tenToThe, (0.2 / D_) * 100 / perDecade) - 1);
+        const auto delivery = [this](double perDecade, double base) {
+            return 7300 / (std::pow(base, (0.2 / D_) * 100 / perDecade) - 1);
         };
         return {{delivery(perDecade_, std::exp(1.0)),
                  QStringLiteral("This uses ln where the formula has log: the creep is given per decade of time.")},
