@@ -13,7 +13,8 @@ using namespace qv::testing;
 
 namespace {
 
-const QString kTotal = QStringLiteral("This is the total stress; the effective stress subtracts the pore water pressure.");
+const QString kTotal =
+    QStringLiteral("This is the total stress; the effective stress subtracts the pore water pressure.");
 const QString kEffective =
     QStringLiteral("This is the effective stress; the total stress includes the pore water pressure.");
 const QString kFromSurface = QStringLiteral("This counts the pore water pressure from the soil surface; it counts "

@@ -36,6 +36,7 @@ public:
                                "porosity is (1.00-pi/4)×100 %.")};
     }
 
+    // The part the rods fill, the densest packing of equal rods, and the void ratio of the loosest.
     QList<Slip> slips() const override {
         return {{100 * kPi / 4, QStringLiteral("This is the part taken by the rods, pi/4; the porosity is the rest.")},
                 {100 * (1 - kPi / (2 * std::sqrt(3.0))),

@@ -48,8 +48,9 @@ public:
     QList<Slip> slips() const override {
         return {{sigma_, QStringLiteral("This is the total stress, the water pressure around the balloon; the same "
                                         "pressure is in the pore water, so nothing is left for the grains.")},
-                {kSandWeight * h_, QStringLiteral("This weighs a column of sand as deep as the water; the balloon is no "
-                                                  "layer of soil, and the water pressure acts in its pores as well.")}};
+                {kSandWeight * h_, QStringLiteral("This weighs a column of sand as deep as the water; the balloon is "
+                                                  "no layer of soil, and the water pressure acts in its pores as "
+                                                  "well.")}};
     }
 
     // The balloon comes to rest 5 pixels above the floor.
