@@ -1,4 +1,5 @@
 // Problem 1: from the porosity of a soil to its void ratio.
+#include "problems/test1/porosityslips.h"
 #include "problems/test1/test1.h"
 #include "toolkit/canvas.h"
 #include "toolkit/notation.h"
@@ -34,6 +35,13 @@ public:
         return {QStringLiteral("The porosity is the volume of the pores divided by the total volume.  The void ratio "
                                "is the volume of the pores divided by the volume of the particles."),
                 QStringLiteral("The relation is : e=n/(1-n).")};
+    }
+    QList<Slip> slips() const override {
+        return {porosityForVoidRatio(n_),
+                {n_ * 100 / (100 + n_),
+                 QStringLiteral("This divides by 1+n; the void ratio divides by 1-n: e = n/(1-n).")},
+                {(100 - n_) * 100 / n_, QStringLiteral("This is the volume of the particles divided by that of the "
+                                                       "pores; the void ratio is the other way round.")}};
     }
 
     QString figureDescription() const override {

@@ -1,4 +1,5 @@
 // Problem 2: a soil layer compressed; its particles keep their volume.
+#include "problems/test1/porosityslips.h"
 #include "problems/test1/test1.h"
 #include "toolkit/canvas.h"
 #include "toolkit/notation.h"
@@ -76,6 +77,38 @@ public:
                               "taller than the layer after it on the right; after a wrong answer their lower parts "
                               "turn maroon for the particles, equally high in both, and their upper parts blue for the "
                               "pores.");
+    }
+
+    // The particles keep their volume: (1-n)*h and h/(1+e) stay constant. The slips keep the pores'
+    // volume instead, apply the ratio the wrong way up, or stop at the change.
+    QList<Slip> slips() const override {
+        const QString upsideDown = QStringLiteral("This applies the ratio of %1 upside down: a compressed layer "
+                                                  "becomes thinner, not thicker.");
+        const QString settlement =
+            QStringLiteral("This is the settlement, the change of thickness; the question asks for the final "
+                           "thickness.");
+        switch (v_) {
+        case 0:
+            return {{h0_ - h1_, settlement},
+                    {h0_ * (100 - n1_) / (100 - n0_), upsideDown.arg(QStringLiteral("(1-n)"))}};
+        case 1:
+            return {{h0_ - h1_, settlement},
+                    {h0_ * (100 + e0_) / (100 + e1_), upsideDown.arg(QStringLiteral("(1+e)"))},
+                    {h0_ * (100 - e1_) / (100 - e0_),
+                     QStringLiteral("This keeps (1-e)*h constant, as if e were the porosity; with the void ratio it "
+                                    "is h/(1+e) that is constant.")}};
+        case 2:
+            // The change n0 - n1 is left out: it is near a tenth of n1, which the frame names already.
+            return {{n0_ * h0_ / h1_, QStringLiteral("This keeps n*h constant, as if the pores kept their volume; it "
+                                                     "is the particles that keep theirs: (1-n)*h is constant.")},
+                    voidRatioForPorosity(e1_)};
+        default:
+            return {{e0_ * h0_ / h1_, QStringLiteral("This keeps e*h constant, as if the pores kept their volume; it "
+                                                     "is the particles that keep theirs: h/(1+e) is constant.")},
+                    porosityForVoidRatio(n1_),
+                    {e0_ - e1_,
+                     QStringLiteral("This is the change of the void ratio; the question asks for its final value.")}};
+        }
     }
 
     // The columns are not to scale: they show the idea, not the numbers.

@@ -1,4 +1,5 @@
 // Problem 3: sand poured into a glass of water raises the level by the volume of its particles only.
+#include "problems/test1/porosityslips.h"
 #include "problems/test1/sandpouring.h"
 #include "problems/test1/test1.h"
 #include "toolkit/notation.h"
@@ -61,6 +62,21 @@ public:
                                    "That is (1-n) times the total volume of the sand.")};
         return {QStringLiteral("The increment of the water level indicates the volume of the sand particles. That is "
                                "(1-n) times the total volume of the sand.")};
+    }
+
+    // The rise of the level is the particles' volume, (1-n)·V: the slips stop there, take the wrong part of
+    // the volume, or read the level as the sand's volume.
+    QList<Slip> slips() const override {
+        if (v_ == 0)
+            return {{100 - n_, QStringLiteral("This is the part of the volume taken by the particles, (1-n); the "
+                                              "porosity is the rest.")},
+                    voidRatioForPorosity(n_ * 100 / (100 - n_))};
+        return {{Vt_ - Vw_, QStringLiteral("This is the volume of the particles only, the rise of the water level; "
+                                           "the sand also holds its pores: divide by (1-n).")},
+                {(Vt_ - Vw_) * 100 / n_, QStringLiteral("This divides by n; the particles take (1-n) of the volume "
+                                                        "of the sand, so divide by (1-n).")},
+                {Vt_, QStringLiteral("This is the reading of the water level, water included; the volume of the sand "
+                                     "follows from the rise of the level.")}};
     }
 
 private:

@@ -67,6 +67,19 @@ public:
                               "its wheels turning, and stops on it.");
     }
 
+    // V = weight / volumetric weight, the weight 10 N a kilogram taken in kN: each slip misses one step.
+    QList<Slip> slips() const override {
+        const double M = double(M_);
+        return {{M * 10 / gamma_, QStringLiteral("This divides a weight in N by a volumetric weight in kN/m³: 1 kN "
+                                                 "is 1000 Newton.")},
+                {M / 1000 / gamma_,
+                 QStringLiteral("This takes the mass for the weight: the weight of 1 kilogram is about 10 N.")},
+                {M / gamma_, QStringLiteral("This divides the mass in kg by the volumetric weight in kN/m³: take the "
+                                            "weight first, 10 N a kilogram, in kN.")},
+                {gamma_ / (M * 0.01), QStringLiteral("This divides the volumetric weight by the weight; the volume is "
+                                                     "the weight divided by the volumetric weight.")}};
+    }
+
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
         const int W = m.FigureWidth, H = m.FigureHeight;

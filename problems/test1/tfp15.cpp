@@ -70,6 +70,23 @@ public:
                                "volumetric weight is given, the mass can be calculated.")};
     }
 
+    // The particles are the rise of the level and the increase of the mass; the slips take the glass's whole
+    // contents instead, or stop short of the unit asked. The required accuracy is 1 %, so they stand well apart.
+    QList<Slip> slips() const override {
+        const QString wholeVolume = QStringLiteral("This uses the whole volume in the glass; the volume of the "
+                                                   "particles is the rise of the water level.");
+        if (v_ == 1)
+            return {{Ms_ * 1000.0 / Vt_, wholeVolume},
+                    {M2_ * 1000.0 / Vs_, QStringLiteral("This takes the whole mass on the balance, glass and water "
+                                                        "included; the mass of the particles is the increase of the "
+                                                        "mass.")},
+                    {rho_ / 1000, QStringLiteral("This is the density in g/cm³; the question asks for kg/m³.")}};
+        return {{rhoS_ * double(Vt_) / 1000, wholeVolume},
+                {Ms_ / 1000.0, QStringLiteral("This is the mass in kg; the question asks for gram.")},
+                {double(rhoS_) * Vs_, QStringLiteral("This multiplies kg/m³ by cm³ without converting: a cm³ is a "
+                                                     "millionth of a m³.")}};
+    }
+
 private:
     static constexpr int kGlass = 223;  // mass of the empty glass, gram
 

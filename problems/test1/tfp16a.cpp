@@ -44,6 +44,16 @@ public:
                               "into the oven to dry.");
     }
 
+    // w = Mw/Ms: the slips divide by another of the masses the weighings give, or the wrong way round.
+    QList<Slip> slips() const override {
+        return {{Mw * 100.0 / (Ms + Mw), QStringLiteral("This divides by the mass of the wet soil; the water content "
+                                                        "divides by the mass of the dry material.")},
+                {Mw * 100.0 / M2, QStringLiteral("This divides by the mass of the dish and the dry soil together; "
+                                                 "subtract the mass of the dish first.")},
+                {Ms * 100.0 / Mw, QStringLiteral("This is the mass of the dry material over that of the water; the "
+                                                 "water content is the other way round.")}};
+    }
+
     Figure figureKind() const override { return Figure::Direct; }
 
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {

@@ -69,6 +69,23 @@ public:
                               "ground.");
     }
 
+    // The pores of the 1 m deep column are n·10 mm deep; the slips forget the pores, or the water that was
+    // there before.
+    QList<Slip> slips() const override {
+        if (v == 0)
+            return {{S0 + N, QStringLiteral("This adds the rain in mm to the degree of saturation in %; the rain must "
+                                            "be taken as a part of the volume of the pores.")},
+                    {S1 * n / 100, QStringLiteral("This is the water as a part of the whole volume; the degree of "
+                                                  "saturation is the water as a part of the pores.")},
+                    {N * 10 / n, QStringLiteral("This is only the increase by the rain; the water that was in the "
+                                                "soil before counts too.")}};
+        return {{S1 - S0, QStringLiteral("This is the increase of the degree of saturation in %; the rain depth is "
+                                         "that part of the volume of the pores, in mm.")},
+                {(S1 - S0) * 10, QStringLiteral("This takes the whole metre of soil as pores; the water fills only "
+                                                "the pores, a part n of the volume.")},
+                {W1, QStringLiteral("This is all the water after the shower; the rain is what it added.")}};
+    }
+
     Figure figureKind() const override { return Figure::OffScreen; }
 
     void drawScene(Canvas& c, const LayoutMetrics& lm) const override {

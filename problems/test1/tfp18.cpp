@@ -1,4 +1,7 @@
 // Problem 8: the loosest packing of equal cylindrical rods, a model of sand.
+#include <cmath>
+
+#include "problems/test1/porosityslips.h"
 #include "problems/test1/test1.h"
 #include "toolkit/canvas.h"
 #include "toolkit/notation.h"
@@ -9,6 +12,8 @@ namespace {
 
 // (1 − π/4)·100: each rod of area π·r² sits in its own square of 4·r².
 constexpr double kSquarePackingPorosity = 21.46;
+// The course's π, as every angle computation takes it.
+constexpr double kPi = 3.1415926;
 
 class RodModel : public Problem {
 public:
@@ -35,6 +40,15 @@ public:
         return QStringLiteral("The cross-section of a model of sand: rows of equal yellow discs, the ends of "
                               "cylindrical rods, each touching its four neighbours in a square arrangement, with the "
                               "blue pore space between them.");
+    }
+
+    // The part the rods fill, the densest packing of equal rods, and the void ratio of the loosest.
+    QList<Slip> slips() const override {
+        return {{100 * kPi / 4, QStringLiteral("This is the part taken by the rods, pi/4; the porosity is the rest.")},
+                {100 * (1 - kPi / (2 * std::sqrt(3.0))),
+                 QStringLiteral("This is the densest arrangement, the rods in triangles; the question asks for the "
+                                "loosest, the square one.")},
+                voidRatioForPorosity(kSquarePackingPorosity * 100 / (100 - kSquarePackingPorosity))};
     }
 
     Figure figureKind() const override { return Figure::OffScreen; }

@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kSinkTicks = 40;
 
+constexpr double kParticleDensity = 2.65;  // t/m³
+
 class MudShip : public Problem {
 public:
     void drawData(Rng& rng) override {
@@ -62,6 +64,21 @@ public:
     QString figureDescription() const override {
         return QStringLiteral("A ship, drawn as an open container floating in blue water; a yellow load of mud grows "
                               "in its hold and the ship sinks deeper into the water as it is loaded.");
+    }
+
+    // The draught follows from the displaced water alone; the slips let the mud's make-up in. Its density
+    // takes the particles at the usual 2.65 t/m³.
+    QList<Slip> slips() const override {
+        const double sand = s / 100.0, mud = sand * kParticleDensity + (1 - sand);
+        const QString sandOnly =
+            QStringLiteral("This counts the sand only; the water in the mud is part of the load too.");
+        if (v == 0)
+            return {{M * sand / A, sandOnly},
+                    {M / mud / A, QStringLiteral("This is the thickness of the mud in the ship; the draught follows "
+                                                 "from the water displaced, one ton per m³.")}};
+        return {{d * A * sand, sandOnly},
+                {d * A * mud, QStringLiteral("This takes the displaced volume as mud; the ship displaces water, one "
+                                             "ton per m³.")}};
     }
 
     Figure figureKind() const override { return Figure::OffScreen; }

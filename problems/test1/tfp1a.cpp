@@ -54,6 +54,19 @@ public:
                               "the ring, standing on a table.");
     }
 
+    // S is the water's volume over the pores' (g and cm³ alike, water 1 g/cm³); the slips divide by another
+    // volume, or stop at the water content.
+    QList<Slip> slips() const override {
+        const double water = Mw / kRhoW, particles = Ms / kRhoS;
+        return {{water * 100 / V, QStringLiteral("This divides the volume of the water by the whole volume; the "
+                                                 "degree of saturation divides it by the volume of the pores.")},
+                {Mw * 100 / Ms, QStringLiteral("This is the water content w, a ratio of masses; the degree of "
+                                               "saturation is a ratio of volumes, water over pores.")},
+                {water * 100 / particles, QStringLiteral("This divides the volume of the water by that of the "
+                                                         "particles; the degree of saturation divides it by the "
+                                                         "volume of the pores.")}};
+    }
+
     Figure figureKind() const override { return Figure::Direct; }
 
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {

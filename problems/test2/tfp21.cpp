@@ -1,6 +1,7 @@
 // Problem 1: a dry layer over saturated soil; the total or the effective stress at a depth.
 #include "frame/stressresponse.h"
 #include "figures/soilwatertable.h"
+#include "problems/test2/stressslips.h"
 #include "problems/test2/test2.h"
 #include "toolkit/notation.h"
 
@@ -54,6 +55,17 @@ public:
     QString figureDescription() const override {
         return QStringLiteral("A layer of yellow soil with a dotted blue water table partway down, dry above it and "
                               "saturated below, where the pore water shows as a fine scatter of blue dots.");
+    }
+
+    QList<Slip> slips() const override {
+        if (v_ == 1)
+            return {totalForEffective(sigma_), poreFromSurface(sigma_ - 10 * (d1_ + d2_)),
+                    {(d1_ + d2_) * (gs_ - 10), QStringLiteral("This subtracts the water in the dry layer as well; "
+                                                              "above the water table there is no pore water "
+                                                              "pressure.")}};
+        return {effectiveForTotal(sigmaEff_),
+                {sigma_ + p_, QStringLiteral("This adds the pore water on top of the saturated weight; the saturated "
+                                             "volumetric weight already includes the water.")}};
     }
 
     // The water in the pores is scattered anew at every paint: the figure shows wet soil, not data.

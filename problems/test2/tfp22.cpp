@@ -1,5 +1,6 @@
 // Problem 2: the effective stress in the soil below a lake, where the water weighs on both sides.
 #include "frame/stressresponse.h"
+#include "problems/test2/stressslips.h"
 #include "problems/test2/test2.h"
 #include "toolkit/canvas.h"
 #include "toolkit/notation.h"
@@ -42,6 +43,12 @@ public:
 
     QString figureDescription() const override {
         return QStringLiteral("A lake of blue water lying on a thick layer of yellow soil.");
+    }
+
+    QList<Slip> slips() const override {
+        return {totalForEffective(sigma_),
+                {sigma_ - 10 * z_, QStringLiteral("This leaves the lake out of the pore water pressure; its water "
+                                                  "presses on the pore water as well as on the soil.")}};
     }
 
     Figure figureKind() const override { return Figure::Direct; }

@@ -6,21 +6,23 @@ namespace qv::test2 {
 
 namespace {
 
+// The four options in the order the right one's position k puts them; the fifth is always "None of the above".
+const char* const kOptions[4][4] = {
+    {" 1 - A measure for the intergranular forces,", " 2 - The stress minus the buoyant forces,",
+     " 3 - The average stress in the particles,", " 4 - The average stress in the soil,"},
+    {" 1 - The average stress in the particles,", " 2 - A measure for the intergranular forces,",
+     " 3 - The average stress in the soil,", " 4 - The stress minus the buoyant forces,"},
+    {" 1 - The average stress in the soil,", " 2 - The average stress in the particles,",
+     " 3 - A measure for the intergranular forces,", " 4 - The stress minus the buoyant forces,"},
+    {" 1 - The stress minus the buoyant forces,", " 2 - The average stress in the soil,",
+     " 3 - The average stress in the particles,", " 4 - A measure for the intergranular forces,"},
+};
+
 class DefinitionOfEffectiveStress : public Problem {
 public:
     void drawData(Rng& rng) override { k_ = rng.random(4) + 1; }
 
     QStringList question() const override {
-        static const char* const kOptions[4][4] = {
-            {" 1 - A measure for the intergranular forces,", " 2 - The stress minus the buoyant forces,",
-             " 3 - The average stress in the particles,", " 4 - The average stress in the soil,"},
-            {" 1 - The average stress in the particles,", " 2 - A measure for the intergranular forces,",
-             " 3 - The average stress in the soil,", " 4 - The stress minus the buoyant forces,"},
-            {" 1 - The average stress in the soil,", " 2 - The average stress in the particles,",
-             " 3 - A measure for the intergranular forces,", " 4 - The stress minus the buoyant forces,"},
-            {" 1 - The stress minus the buoyant forces,", " 2 - The average stress in the soil,",
-             " 3 - The average stress in the particles,", " 4 - A measure for the intergranular forces,"},
-        };
         QStringList lines{QStringLiteral("Which is the best definition of the concept of effective stress ?")};
         for (const char* option : kOptions[k_ - 1]) lines << QString::fromUtf8(option);
         lines << QStringLiteral(" 5 - None of the above.");
@@ -42,6 +44,20 @@ public:
                               "blue water filling the pores between them.");
     }
 
+    // The wrong options stand for the total stress, the stress inside the grains and a way of computing the
+    // effective stress taken for its meaning. "None of the above" stands for no one misconception.
+    QList<Slip> slips() const override {
+        return {{optionAbout("in the soil"), QStringLiteral("The average stress in the soil is the total stress; the "
+                                                            "effective stress is the part the grains carry at their "
+                                                            "contacts.")},
+                {optionAbout("in the particles"),
+                 QStringLiteral("The stress inside the particles also carries the water pressure around them; the "
+                                "effective stress measures the forces between the grains.")},
+                {optionAbout("buoyant"), QStringLiteral("Subtracting the buoyancy is a way to compute the effective "
+                                                        "stress in still water, not what it is: a measure of the "
+                                                        "forces between the grains.")}};
+    }
+
     // Another packing at every paint, as the porosity lessons show it.
     Figure figureKind() const override { return Figure::OffScreen; }
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {
@@ -55,6 +71,13 @@ public:
     }
 
 private:
+    // The number of the option whose text holds `words`, in the order k puts them.
+    int optionAbout(const char* words) const {
+        for (int i = 0; i < 4; ++i)
+            if (QString::fromUtf8(kOptions[k_ - 1][i]).contains(QLatin1String(words))) return i + 1;
+        return 0;
+    }
+
     int k_ = 1;  // position of the right option
     mutable Rng packing_{"TFP23 packing"};
 };

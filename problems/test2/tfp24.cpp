@@ -7,6 +7,8 @@ namespace qv::test2 {
 
 namespace {
 
+constexpr double kSandWeight = 20;  // kN/m³, as the question states
+
 class SandBalloon : public TankDropProblem {
 public:
     SandBalloon() : TankDropProblem(5) {}
@@ -45,6 +47,15 @@ public:
     QString figureDescription() const override {
         return QStringLiteral("A tank of blue water into which a small yellow balloon filled with sand is dropped; it "
                               "sinks slowly to just above the bottom.");
+    }
+
+    // The answer is zero; the slips give the stress the student expects the grains to carry.
+    QList<Slip> slips() const override {
+        return {{sigma_, QStringLiteral("This is the total stress, the water pressure around the balloon; the same "
+                                        "pressure is in the pore water, so nothing is left for the grains.")},
+                {kSandWeight * h_, QStringLiteral("This weighs a column of sand as deep as the water; the balloon is "
+                                                  "no layer of soil, and the water pressure acts in its pores as "
+                                                  "well.")}};
     }
 
     // The balloon comes to rest 5 pixels above the floor.

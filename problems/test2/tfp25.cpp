@@ -1,6 +1,7 @@
 // Problem 5: a surface load on a layer with a water table; the effective stress before or after loading.
 #include "frame/stressresponse.h"
 #include "problems/test2/loadedsoil.h"
+#include "problems/test2/stressslips.h"
 #include "problems/test2/test2.h"
 #include "toolkit/notation.h"
 
@@ -51,6 +52,14 @@ public:
     }
     QStringList explanation() const override {
         return effectiveStressExplanation(totalStress(), porePressure(), effectiveStress());
+    }
+
+    QList<Slip> slips() const override {
+        const Slip load = v_ == 1 ? loadLeftOut(effectiveStress() - q_)
+                                  : Slip{effectiveStress() + q_, QStringLiteral("This includes the surface load; the "
+                                                                                "question asks for the state before it "
+                                                                                "is applied.")};
+        return {load, totalForEffective(totalStress()), poreFromSurface(totalStress() - 10 * (d_ + z_))};
     }
 
 private:

@@ -1,6 +1,7 @@
 // Problem 6: the effective stress before the water table is lowered; the figure lowers it on request.
 #include "frame/stressresponse.h"
 #include "figures/soilwatertable.h"
+#include "problems/test2/stressslips.h"
 #include "problems/test2/test2.h"
 #include "toolkit/controls.h"
 #include "toolkit/notation.h"
@@ -52,6 +53,14 @@ public:
         return QStringLiteral("A layer of yellow soil with a dotted blue water table and blue pore water below it; "
                               "after Lower Water Table is pressed the water table falls and the wet zone below it "
                               "shrinks.");
+    }
+
+    // After the lowering the drained soil weighs as dry soil and the point lies delta_ less below the table.
+    QList<Slip> slips() const override {
+        const double after = gd_ * (d_ + delta_) + gs_ * (z_ - delta_) - 10 * (z_ - delta_);
+        return {{after, QStringLiteral("This is the effective stress after the lowering; the question asks for the "
+                                       "state before it.")},
+                totalForEffective(totalStress()), poreFromSurface(totalStress() - 10 * (d_ + z_))};
     }
 
     Figure figureKind() const override { return Figure::OffScreen; }

@@ -9,6 +9,18 @@ namespace qv::test2 {
 
 namespace {
 
+// The four options in the order the right one's position k puts them; the fifth is always "None of the above".
+constexpr std::array<std::array<const char*, 4>, 4> kOptions = {{
+    {" 1 - About twice as large,", " 2 - About 10 % larger,", " 3 - Practically no influence,",
+     " 4 - About 10 times as large,"},
+    {" 1 - About 10 times as large,", " 2 - About twice as large,", " 3 - Practically no influence,",
+     " 4 - About 10 % larger,"},
+    {" 1 - About 10 % larger,", " 2 - About 10 times as large,", " 3 - About twice as large,",
+     " 4 - Practically no influence,"},
+    {" 1 - About 10 % larger,", " 2 - Practically no influence,", " 3 - About 10 times as large,",
+     " 4 - About twice as large,"},
+}};
+
 class VacuumCoffee : public TankDropProblem {
 public:
     VacuumCoffee() : TankDropProblem(10) {}
@@ -16,21 +28,11 @@ public:
     void drawData(Rng& rng) override { k_ = rng.random(4) + 1; }
 
     QStringList question() const override {
-        static const std::array<std::array<const char*, 4>, 4> options = {{
-            {" 1 - About twice as large,", " 2 - About 10 % larger,", " 3 - Practically no influence,",
-             " 4 - About 10 times as large,"},
-            {" 1 - About 10 times as large,", " 2 - About twice as large,", " 3 - Practically no influence,",
-             " 4 - About 10 % larger,"},
-            {" 1 - About 10 % larger,", " 2 - About 10 times as large,", " 3 - About twice as large,",
-             " 4 - Practically no influence,"},
-            {" 1 - About 10 % larger,", " 2 - Practically no influence,", " 3 - About 10 times as large,",
-             " 4 - About twice as large,"},
-        }};
         QStringList lines = {QStringLiteral("A packet of vacuum coffee is dropped into a water basin, 10 meters deep. "
                                             "It sinks to the bottom."),
                              QStringLiteral(" "),
                              QStringLiteral("What is the influence on the stiffness of the coffee?")};
-        for (const char* option : options[std::size_t(k_ - 1)]) lines << QString::fromLatin1(option);
+        for (const char* option : kOptions[std::size_t(k_ - 1)]) lines << QString::fromLatin1(option);
         lines << QStringLiteral(" 5 - None of the above.");
         return lines;
     }
@@ -56,6 +58,19 @@ public:
                               "it sinks and comes to rest on the bottom.");
     }
 
+    // Each wrong option misjudges what 10 m of water does to a packet that has no water in its pores.
+    // "None of the above" stands for no one misconception.
+    QList<Slip> slips() const override {
+        return {{optionAbout("no influence"), QStringLiteral("The packet is sealed and holds no water: no pore water "
+                                                             "takes up the water pressure, so all of it adds to the "
+                                                             "effective stress.")},
+                {optionAbout("10 % larger"), QStringLiteral("10 m of water is no small addition: it is about as much "
+                                                            "as the air pressure the vacuum packet carries already.")},
+                {optionAbout("10 times"), QStringLiteral("The water pressure adds to the effective stress, it does not "
+                                                         "multiply it: 10 m of water adds about as much as the vacuum "
+                                                         "gives.")}};
+    }
+
     // The packet comes to rest on the floor.
     void drawBody(Canvas& c, int x, int y) const override {
         c.setBrush(clRed);
@@ -63,6 +78,14 @@ public:
     }
 
 private:
+    // The number of the option whose text holds `words`, in the order k puts them.
+    int optionAbout(const char* words) const {
+        const auto& options = kOptions[std::size_t(k_ - 1)];
+        for (std::size_t i = 0; i < options.size(); ++i)
+            if (QString::fromLatin1(options[i]).contains(QLatin1String(words))) return int(i) + 1;
+        return 0;
+    }
+
     int k_ = 1;  // the position of the right option
 };
 

@@ -1,6 +1,7 @@
 // Problem 8: a tunnel element floated in and sunk onto the river bed; the stress below it.
 #include "frame/stressresponse.h"
 #include "problems/test2/sinkingfloat.h"
+#include "problems/test2/stressslips.h"
 #include "problems/test2/test2.h"
 #include "toolkit/notation.h"
 
@@ -46,6 +47,18 @@ public:
         return QStringLiteral("A hollow grey tunnel element with two compartments floats on a river, rocking from side "
                               "to side; after Sink its compartments flood with water and it sinks onto the yellow "
                               "river bed.");
+    }
+
+    // Afloat, the concrete weighs as much as the water it displaces, 10·(h − a) kPa; sunk and flooded it adds
+    // 15 kPa for every metre of its average thickness to the water pressure of the river.
+    QList<Slip> slips() const override {
+        return {{10.0 * D_, QStringLiteral("This is the water pressure on the river bed alone; the weight of the "
+                                           "concrete comes on top of it.")},
+                effectiveForTotal(sigma_ - 10.0 * D_),
+                {25.0 * h_ + 10.0 * X_, QStringLiteral("This takes the element as solid concrete; its concrete weighs "
+                                                       "only as much as the water it displaced while floating.")},
+                {10.0 * (h_ - a_) + 10.0 * X_, QStringLiteral("This leaves out the water that fills the element; the "
+                                                              "total stress includes it.")}};
     }
 
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {

@@ -1,6 +1,7 @@
 // Problem 9: a surface load on a layer whose capillary zone above the phreatic level is saturated.
 #include "frame/stressresponse.h"
 #include "problems/test2/loadedsoil.h"
+#include "problems/test2/stressslips.h"
 #include "problems/test2/test2.h"
 #include "toolkit/notation.h"
 
@@ -53,6 +54,11 @@ public:
     }
     QStringList explanation() const override {
         return effectiveStressExplanation(sigma_, p_, sigmaEff_);
+    }
+
+    QList<Slip> slips() const override {
+        return {totalForEffective(sigma_), loadLeftOut(sigmaEff_ - q_),
+                poreFromSurface(sigma_ - 10 * (d_ + z_), QStringLiteral("phreatic level"))};
     }
 
 private:

@@ -1,6 +1,7 @@
 // Problem 10: a caisson floated out and sunk onto the sea bottom; the effective stress below it.
 #include "frame/stressresponse.h"
 #include "problems/test2/sinkingfloat.h"
+#include "problems/test2/stressslips.h"
 #include "problems/test2/test2.h"
 #include "toolkit/notation.h"
 
@@ -47,6 +48,14 @@ public:
         return QStringLiteral("An open grey caisson with air inside floats on the sea, rocking from side to side; "
                               "after Sink it sinks onto the yellow sea bottom while the water inside it rises twice as "
                               "fast.");
+    }
+
+    QList<Slip> slips() const override {
+        return {totalForEffective(10.0 * D_ + sigma_),
+                {10.0 * (h_ - a_), QStringLiteral("This is the weight of the concrete in air; under water it is lifted "
+                                                  "by the water it displaces.")},
+                {0.6 * 10 * h_, QStringLiteral("This uses the whole height of the caisson; the weight of the concrete "
+                                               "follows from its depth below water while it floats.")}};
     }
 
     void drawScene(Canvas& c, const LayoutMetrics& m) const override {

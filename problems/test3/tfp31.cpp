@@ -66,6 +66,17 @@ public:
                                "and the distance. But it must be done very carefully, with particular attention for "
                                "the units.")};
     }
+    // The slips change V and k by the same factors, inversely: k is found by dividing by what V multiplies.
+    QList<Slip> slips() const override {
+        const double inverted = double(L_) * L_ / (double(dh_) * dh_);  // i = L/dh where it is dh/L
+        auto asked = [this](double onVolume) { return v_ == 1 ? V_ * onVolume : k_ / onVolume; };
+        return {{asked(4), QStringLiteral("This takes the diameter of the tube for its radius: the area is "
+                                          "pi*D*D/4.")},
+                {asked(1.0 / 60), QStringLiteral("This leaves the time in minutes; with k in m/s the time must be in "
+                                                 "seconds.")},
+                {asked(inverted), QStringLiteral("This inverts the gradient: i = dh/ds is the head difference divided "
+                                                 "by the length of the sample.")}};
+    }
 
 private:
     int v_ = 0;

@@ -39,6 +39,17 @@ public:
         return {QStringLiteral("One (US) gallon is 3.785 liters."), QStringLiteral("One day is 24*3600 seconds."),
                 QStringLiteral("One foot is 30 cm.")};
     }
+    QList<Slip> slips() const override {
+        // One (US) gallon is 3.785 litres and one foot 30 cm: 1 m/d is 1000 / 3.785 * 0.09 gpd/sqft.
+        const double gpdPerSqftPerMetrePerDay = 1000 / 3.785 * 0.3 * 0.3;
+        return {{k_ * 3600, QStringLiteral("This is k in m per hour; the question asks for m per day.")},
+                {k_ * 24 * 60, QStringLiteral("This multiplies by the minutes of a day; k is given per second, so "
+                                              "multiply by the seconds of a day.")},
+                {k_ / 86400, QStringLiteral("This divides by the seconds of a day; a permeability per day is larger "
+                                            "than per second, so multiply.")},
+                {k_ * 86400 * gpdPerSqftPerMetrePerDay,
+                 QStringLiteral("This is the permeability in gpd/sqft; the question asks for m/d.")}};
+    }
 
     QString figureDescription() const override {
         return QStringLiteral("A layer of yellow soil with a dotted blue water table sloping gently down to the "

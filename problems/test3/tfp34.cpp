@@ -61,6 +61,20 @@ public:
         return {QStringLiteral("Did you realize that the areas of the tube and the sample are proportional to the "
                                "square of the diameter?")};
     }
+    // Worked from the numbers shown, as the student does: k = ln(h0/h1) (d/60)² 20/t mm/s, 86.4 m/d per mm/s.
+    QList<Slip> slips() const override {
+        const double logRatio = std::log(double(h0_) / h1_), diameters = d_ / 60.0;
+        const auto k = [this](double logarithm, double areas) { return logarithm * areas * 20 / t_ * 86.4; };
+        return {{k(logRatio, diameters),
+                 QStringLiteral("This uses the ratio of the diameters; the areas of the tube and the sample go with "
+                                "its square.")},
+                {k(logRatio, 1), QStringLiteral("This leaves out the areas: the water falling in the thin tube "
+                                                "passes through the much wider sample.")},
+                {k(std::log10(double(h0_) / h1_), diameters * diameters),
+                 QStringLiteral("This uses log10 where the formula has ln: a factor 2.3.")},
+                {k(logRatio, diameters * diameters) / 86.4,
+                 QStringLiteral("This is k in mm/s; the question asks for m/d.")}};
+    }
     // This page leaves a truly empty line after the correct answer.
     QStringList response() const override { return QStringList{correctAnswerLine(), QString()} + explanation(); }
 

@@ -42,6 +42,19 @@ public:
     QStringList explanation() const override {
         return {QStringLiteral("The formula to be used is :"), QStringLiteral("  dh=(Q/2*pi*k*H)*ln(r/R).")};
     }
+    // k = Q ln(R/r) / (2 pi H s), with one of its factors slipped.
+    QList<Slip> slips() const override {
+        const auto permeability = [this](double logarithm, double circumference, double thickness) {
+            return Q * logarithm / (circumference * thickness * s);
+        };
+        const double ln = std::log(double(R) / r);
+        return {{permeability(std::log10(double(R) / r), kTwoPi, Hs),
+                 QStringLiteral("This uses log10 where the formula has ln: a factor 2.3.")},
+                {permeability(ln, 1, Hs), QStringLiteral("This leaves out the 2*pi of the formula.")},
+                {permeability(ln, kTwoPi / 2, Hs), QStringLiteral("This uses pi where the formula has 2*pi.")},
+                {permeability(ln, kTwoPi, 1), QStringLiteral("This leaves out the thickness of the sand layer, H in the "
+                                                  "formula.")}};
+    }
 
     QString figureDescription() const override {
         return QStringLiteral("A circular island in cross-section, with the sea on both sides and a well in its middle "

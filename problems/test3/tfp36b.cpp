@@ -38,6 +38,15 @@ public:
                 QStringLiteral("Note that the only relevant parameter is the groundwater level, and not the "
                                "volumetric weight of the soil, for instance.")};
     }
+    QList<Slip> slips() const override {
+        return {{(d - g) / 2.5, QStringLiteral("This takes the water pressure at the level of the road; it acts under "
+                                               "the concrete, a plate thickness deeper.")},
+                {d / 1.5, QStringLiteral("This counts the water pressure from the soil surface; it counts from the "
+                                         "groundwater level.")},
+                {(16 * g + 20 * (d - g)) / 25,
+                 QStringLiteral("This balances the plate against the weight of the soil dug out; only the water "
+                                "pressure under the plate can lift it.")}};
+    }
 
     QString figureDescription() const override {
         return QStringLiteral("A road cut in yellow soil, seen in section: a grey concrete plate lies on the bottom of "

@@ -67,6 +67,9 @@ public:
                               "scale. ");
     }
     QStringList explanation() const override { return {}; }
+    // None: the answer is never shown, so that a student who repeats the test can still work it out,
+    // and naming a slip would tell how far the answer typed lies from it.
+    QList<Slip> slips() const override { return {}; }
 
     int questionBoxHeight(const LayoutMetrics& m) const override { return int(roundEven(1.2 * m.FigureHeight)); }
 

@@ -1,6 +1,7 @@
 // Problem 8: the effective stress under a polder's clay, with the sand below it under artesian head.
 #include "figures/clayonsand.h"
 #include "problems/test3/test3.h"
+#include "problems/test3/totalstressslip.h"
 #include "toolkit/notation.h"
 
 namespace qv::test3 {
@@ -39,6 +40,15 @@ public:
     QStringList explanation() const override {
         return {QStringLiteral("The total stress is the weight of the clay layer (per unit area), and the pore water "
                                "pressure is determined by the given groundwater level in the sand.")};
+    }
+    // The pore pressure under the clay is that of the head in the sand, h above the surface: 10 (D + h).
+    QList<Slip> slips() const override {
+        return {totalStressSlip(gamma * D),
+                {gamma * D - 10 * D, QStringLiteral("This takes the pore pressure from the groundwater table at the "
+                                                    "surface; in the sand the head stands higher, as given.")},
+                {gamma * D - 10 * h, QStringLiteral("This takes the pore pressure from the head above the surface "
+                                                    "alone; under the clay the clay's thickness adds to that "
+                                                    "head.")}};
     }
 
     QString figureDescription() const override {

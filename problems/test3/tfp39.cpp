@@ -2,6 +2,7 @@
 #include "frame/stressresponse.h"
 #include "figures/clayonsand.h"
 #include "problems/test3/test3.h"
+#include "problems/test3/totalstressslip.h"
 #include "toolkit/notation.h"
 
 namespace qv::test3 {
@@ -42,6 +43,15 @@ public:
     }
     QStringList explanation() const override {
         return effectiveStressExplanation(totalStress(), porePressure(), effectiveStress());
+    }
+    QList<Slip> slips() const override {
+        return {totalStressSlip(totalStress()),
+                {totalStress() - 10 * z, QStringLiteral("This takes a hydrostatic pore pressure; with the upward flow "
+                                                        "the head rises through the clay towards the head in the "
+                                                        "sand.")},
+                {totalStress() - 10 * (z + hs),
+                 QStringLiteral("This puts the full head of the sand at the depth asked; through the clay the excess "
+                                "head grows linearly with depth.")}};
     }
 
     QString figureDescription() const override {

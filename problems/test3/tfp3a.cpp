@@ -39,6 +39,18 @@ public:
     QStringList explanation() const override {
         return {QStringLiteral("This is an elementary application of Darcy's law, in vertical direction. ")};
     }
+    // Q = A k h / D with the area A in m².
+    QList<Slip> slips() const override {
+        return {{leakage() / 1e6, QStringLiteral("This keeps the area in km²; with k in m/d the leakage in m³/d needs "
+                                                 "it in m².")},
+                {leakage() / 1e3, QStringLiteral("This converts the km² as if they were km; the factor for km² is "
+                                                 "that of km squared.")},
+                {leakage() * D, QStringLiteral("This leaves out the thickness of the clay: the gradient is the head "
+                                               "difference divided by it.")},
+                {leakage() * D * D / (h * h),
+                 QStringLiteral("This inverts the gradient: it is the head difference divided by the thickness of "
+                                "the clay.")}};
+    }
 
     int questionBoxHeight(const LayoutMetrics& m) const override { return int(roundEven(1.2 * m.FigureHeight)); }
 

@@ -53,6 +53,24 @@ public:
         return {QStringLiteral("The formula to be used is:"), QStringLiteral("  e=dh/h=-(1/C10)log(s/s1)."),
                 QStringLiteral("  ")};
     }
+    // dh = h log(s2/s1) / C10 where the compression is asked, C10 = h log(s2/s1) / dh where the constant is.
+    QList<Slip> slips() const override {
+        const double logRatio = std::log10(s2_ / s1_), logIncrease = std::log10(s2_ - s1_);
+        const QString ln = QStringLiteral("This uses ln where the formula has log: a factor 2.3.");
+        const QString increase = QStringLiteral("This takes the log of the stress increase; the formula has the log of "
+                                                "the ratio of the final and the initial stress.");
+        if (v_ == 1) {
+            const auto compression = [this](double logarithm) { return h_ * logarithm / C10_; };
+            return {{compression(std::log(s2_ / s1_)), ln},
+                    {compression(logRatio) / h_, QStringLiteral("This is the strain dh/h; the question asks for the "
+                                                                "compression, the strain times the thickness.")},
+                    {compression(logIncrease), increase}};
+        }
+        return {{C10_ * std::log(10.0), ln},
+                {1 / C10_, QStringLiteral("This is 1/C10, the strain per unit of log(s/s1); the constant is its "
+                                          "inverse.")},
+                {C10_ * logIncrease / logRatio, increase}};
+    }
 
     QString figureDescription() const override {
         return QStringLiteral("An oedometer standing in a water bath: a yellow sand sample in a ring between porous "

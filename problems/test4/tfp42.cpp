@@ -35,6 +35,13 @@ public:
                 QStringLiteral("or as:"), QStringLiteral("  e=-(1/C10)log(s/s1)."),
                 QStringLiteral("This enables to express C into C10, by using the definitions of ln(x) and log(x).")};
     }
+    // Since ln(x) = ln(10) log(x), C = ln(10) C10.
+    QList<Slip> slips() const override {
+        return {{C10_ / std::log(10.0), QStringLiteral("This divides C10 by ln(10) where it should be multiplied: for "
+                                                       "the same strain ln(s/s1) is larger than log(s/s1).")},
+                {C10_, QStringLiteral("This is C10 itself; with the natural logarithm the constant changes by a "
+                                      "factor ln(10).")}};
+    }
 
     QString figureDescription() const override {
         return QStringLiteral("A grey building standing on a thick layer of yellow soil.");

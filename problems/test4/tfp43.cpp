@@ -53,6 +53,21 @@ public:
                 QStringLiteral("where the stresses s1' and s' are the average effective stresses in the clay layer, "
                                "before and after the application of the load.")};
     }
+    // The stresses at the centre of the clay, before and after the fill; s = 2 log(s'/s1') / C10.
+    QList<Slip> slips() const override {
+        const double total = 20 * (a_ - d_) + 16 * d_ + 17, pore = 10 * (a_ - d_ + 1);
+        const double before = total - pore, load = 16 * q_;
+        const auto settlement = [this](double from, double to) { return 2 * std::log10(to / from) / C10_; };
+        return {{std::log(10.0) * s_, QStringLiteral("This uses ln where the formula has log: a factor 2.3.")},
+                {settlement(total, total + load),
+                 QStringLiteral("This uses total stresses; the formula needs the effective stresses, the pore "
+                                "pressure subtracted.")},
+                {s_ / 2, QStringLiteral("This is the strain of the clay; the settlement is the strain times the "
+                                        "thickness of the clay layer.")},
+                {settlement(before, before + q_),
+                 QStringLiteral("This adds the thickness of the fill to the stress; the load is its weight, the "
+                                "thickness times the volumetric weight of dry sand.")}};
+    }
     // This page separates answer and explanation by a single blank.
     QStringList response() const override {
         return QStringList{correctAnswerLine(), QStringLiteral(" ")} + explanation();

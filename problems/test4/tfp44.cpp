@@ -54,6 +54,14 @@ public:
                 QStringLiteral("where C is the compressibility and s' is the effective stress. For sand a normal value "
                                "is about C=250, and the volumetric weight of saturated sand is about 20 kN/m³.")};
     }
+    // Ten times the estimate or a tenth of it is a decimal slip in the kPa to MPa conversion. Five times or
+    // a fifth stand for no particular slip, only for a stiffness of the wrong order, and name nothing.
+    QList<Slip> slips() const override {
+        return {{optionOf(10 * E_), QStringLiteral("This is ten times the estimate E=C*s': check the conversion of "
+                                                   "kPa into MPa.")},
+                {optionOf(E_ / 10), QStringLiteral("This is a tenth of the estimate E=C*s': check the conversion of "
+                                                   "kPa into MPa.")}};
+    }
 
     QString figureDescription() const override {
         return QStringLiteral("A thick olive clay layer on yellow sand, with a blue groundwater table just below the "
@@ -67,6 +75,15 @@ public:
         const SandClayProfile profile{W, H, H - H / 4 - H / 2, H - H / 4, H - H / 4};
         profile.draw(c);
         profile.level(c, profile.clayTop + H / 30, clBlue);
+    }
+
+private:
+    // The number of the option that lists `value`.
+    double optionOf(double value) const {
+        const auto values = options();
+        for (int i = 0; i < 5; ++i)
+            if (values[i] == value) return i + 1;
+        return 0;
     }
 
 private:

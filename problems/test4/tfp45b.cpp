@@ -41,6 +41,15 @@ public:
                                "between a drained boundary and a no flow boundary. This means that the time scale is "
                                "the square of the scale of h.")};
     }
+    QList<Slip> slips() const override {
+        const double thicknesses = 1000 * D_ / h_;
+        return {{4 * t_, QStringLiteral("This doubles one drainage path: the test drains at one side, over the whole "
+                                        "sample, the layer at both sides, over half its thickness.")},
+                {tm_ * thicknesses / 1440, QStringLiteral("This scales the time with the ratio of the thicknesses; it "
+                                                          "goes with the square of the ratio of the drainage paths.")},
+                {t_ * 1440, QStringLiteral("This is the duration in minutes; the question asks for days.")},
+                {t_ / 1e6, QStringLiteral("This mixes units: the layer's thickness in m with the sample's in mm.")}};
+    }
 
     QString figureDescription() const override {
         return QStringLiteral("The pore pressure in a yellow clay layer drained at its top, drawn as a blue area that "

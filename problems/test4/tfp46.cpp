@@ -52,6 +52,18 @@ public:
                                "original effective stress. Any change in the effective stress would mean a volume "
                                "deformation, and in a saturated medium this is not immediately possible.")};
     }
+    // The clay's centre lies D/2 below its top, 4 m down; every 1 m of clay adds 18 - 10 = 8 kPa of effective stress.
+    QList<Slip> slips() const override {
+        const double initial = correctAnswer(), total = 20 * (4 - d0_) + 16 * d0_ + 9 * D_;
+        return {{total, QStringLiteral("This is the total stress; the effective stress subtracts the pore pressure.")},
+                {initial + 4 * D_, QStringLiteral("This is the effective stress at the bottom of the clay; the "
+                                                  "question asks for its centre.")},
+                {initial - 4 * D_, QStringLiteral("This is the effective stress at the top of the clay; the question "
+                                                  "asks for its centre.")},
+                {initial + 6 * lowering_,
+                 QStringLiteral("This works with the lowered table throughout; immediately after the lowering the "
+                                "clay has not drained yet and keeps its effective stress.")}};
+    }
     // This page puts its explanation right under the correct answer.
     QStringList response() const override { return QStringList{correctAnswerLine()} + explanation(); }
 

@@ -47,6 +47,17 @@ public:
         return {QStringLiteral("The maximum size of the time step is:"), QStringLiteral("  dt=0.5*dz*dz/cv,"),
                 QStringLiteral("where dz is the thickness of the subdivisions.")};
     }
+    // dt = 0.5 dz² / cv with dz = 1000 D / N in mm, each slip worked out unrounded.
+    QList<Slip> slips() const override {
+        const double dz = 1000 * D() / N;
+        return {{dz * dz / cv(), QStringLiteral("This leaves out the factor 0.5 of the stability condition.")},
+                {0.5 * (1000 * D()) * (1000 * D()) / cv(),
+                 QStringLiteral("This uses the whole thickness of the clay for dz; dz is the thickness of one "
+                                "subdivision.")},
+                {0.5 * dz / cv(), QStringLiteral("This uses dz where the formula has dz*dz.")},
+                {0.5 * (dz / 1000) * (dz / 1000) / cv(),
+                 QStringLiteral("This takes dz in m with cv in mm²/s; both must use the same unit of length.")}};
+    }
 
     int questionBoxHeight(const LayoutMetrics& m) const override { return int(roundEven(1.1 * m.FigureHeight)); }
 

@@ -51,6 +51,25 @@ public:
                                "increment of the effective stress. Because the permeability k is given, the "
                                "consolidation coefficient cv can be calculated.")};
     }
+    // From the data as shown: mv = (dH/D)/q, cv = k/(gw mv) with gw = 10 kN/m³, t = 2 h²/cv.
+    QList<Slip> slips() const override {
+        const double mv = compression() / D() / q_, cv = k() / (10 * mv);
+        const double path = v_ == 1 ? D() : D() / 2;
+        const auto duration = [&](double h, double c) { return 2 * h * h / c; };
+        const Slip wrongPath =
+            v_ == 1 ? Slip{duration(D() / 2, cv), QStringLiteral("This takes half the thickness as the drainage path; "
+                                                                 "drained at one side only, the path is the whole "
+                                                                 "layer.")}
+                    : Slip{duration(D(), cv), QStringLiteral("This takes the whole thickness as the drainage path; "
+                                                             "drained at both sides, the path is half the layer.")};
+        return {wrongPath,
+                {duration(path, 10 * cv), QStringLiteral("This leaves out the volumetric weight of water in "
+                                                         "cv = k/(gw*mv).")},
+                {duration(path, k() / (10 * compression() / q_)),
+                 QStringLiteral("This uses the compression where mv needs the strain, the compression divided by the "
+                                "thickness.")},
+                {duration(path, cv) / 2, QStringLiteral("This leaves out the factor 2 of 2*h*h/cv.")}};
+    }
 
     int responseHeight(const LayoutMetrics& m, int top) const override {
         return int(roundEven(2.5 * m.ButtonHeight)) + m.LastRowTop - top;

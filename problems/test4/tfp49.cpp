@@ -73,6 +73,13 @@ public:
         return {QStringLiteral(
             "This requires a careful graphical analyis, using Casagrande's procedure (the log(t)-method).")};
     }
+    // Only the drainage path is named. Casagrande's construction on this record reads a cv some way above
+    // the drawn one, and that spread would let other slips (T50 left out, say) pass for each other; and a
+    // value near the construction's own reading is no slip at all.
+    QList<Slip> slips() const override {
+        return {{4 * cv_, QStringLiteral("This takes the whole sample thickness as the drainage path; the sample "
+                                         "drains at both faces, so the path is half its thickness.")}};
+    }
 
     // The record stands under the figure, empty until the question is first asked.
     void attach(PageHost& host) override {

@@ -42,6 +42,21 @@ public:
                 QStringLiteral("This formula should be applied twice, for t=t1 and t=t2. In this case t2-t1 is given "
                                "and t1 is unknown.")};
     }
+    // The settlement in the 7300 days after delivery, D es/100 log((t + 7300)/t) = 0.2 m, solved for t.
+    QList<Slip> slips() const override {
+        const auto delivery = [this](double perDecade, double base) {
+            return 7300 / (std::pow(base, (0.2 / D_) * 100 / perDecade) - 1);
+        };
+        return {{delivery(perDecade_, std::exp(1.0)),
+                 QStringLiteral("This uses ln where the formula has log: the creep is given per decade of time.")},
+                {delivery(strain1_ + perDecade_, 10),
+                 QStringLiteral("This takes the strain after 10 days as the creep per decade; the creep per decade is "
+                                "the increase from 1 to 10 days.")},
+                {t_ + 7300, QStringLiteral("This is t2, 20 years after the delivery; the question asks for the "
+                                           "delivery time t1.")},
+                {delivery(perDecade_ * 100, 10),
+                 QStringLiteral("This takes the strains in % as fractions; divide the percentages by 100.")}};
+    }
 
     int questionBoxHeight(const LayoutMetrics&) const override { return 251; }
     int responseHeight(const LayoutMetrics& m, int top) const override {

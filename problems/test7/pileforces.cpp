@@ -23,6 +23,12 @@ double rightPileForce(int piles, const PileBeamData& d) {
     return (0.3 * ratio - 0.2) * d.load;
 }
 
+QList<double> pileForces(int piles, const PileBeamData& d) {
+    const double ratio = d.x() / d.s(), F = d.load;
+    if (piles == 3) return {(5.0 / 6 - ratio / 2) * F, F / 3, rightPileForce(3, d)};
+    return {(0.7 - 0.3 * ratio) * F, (0.4 - 0.1 * ratio) * F, (0.1 + 0.1 * ratio) * F, rightPileForce(4, d)};
+}
+
 namespace {
 
 class BeamOnPiles : public Problem {
@@ -64,6 +70,20 @@ public:
     QStringList explanation() const override {
         return {QStringLiteral("This can be calculated using the displacement method, using the vertical "
                                "displacement and the rotation as parameters.")};
+    }
+    QList<Slip> slips() const override {
+        const QList<double> forces = pileForces(piles_, data_);
+        QList<Slip> slips{
+            {forces.first(), QStringLiteral("This is the force in the left-hand pile; the question asks for the "
+                                            "first pile from the right.")},
+            {double(data_.load) / piles_,
+             QStringLiteral("This shares the load equally among the piles; a load off the centre also turns the "
+                            "beam, so the piles carry different forces.")}};
+        // On three piles the second from the right is the centre pile, whose share is the equal one.
+        if (piles_ == 4)
+            slips.append({forces[2], QStringLiteral("This is the force in the second pile from the right; the "
+                                                    "question asks for the first.")});
+        return slips;
     }
 
     int questionBoxHeight(const LayoutMetrics& m) const override { return int(roundEven(1.1 * m.FigureHeight)); }

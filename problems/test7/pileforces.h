@@ -1,5 +1,6 @@
 #pragma once
 // Problems 9 and 10: a rigid beam on three or four equal piles, loaded off centre.
+#include <QList>
 #include <functional>
 #include <memory>
 
@@ -23,6 +24,9 @@ PileBeamData drawPileBeamData(int piles, const std::function<int(int)>& random);
 
 // The force in the right-hand pile, kN; on four piles negative (tension) when x/s < 2/3.
 double rightPileForce(int piles, const PileBeamData& data);
+
+// The forces in all piles, kN, from left to right.
+QList<double> pileForces(int piles, const PileBeamData& data);
 
 std::unique_ptr<Problem> makeBeamOnPiles(int piles);
 

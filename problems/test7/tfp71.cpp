@@ -1,5 +1,6 @@
 // Problem 1: a narrow strip suddenly loaded on undrained clay; how wide must it be?
 #include "figures/stripload.h"
+#include "problems/test7/capacityfactors.h"
 #include "problems/test7/test7.h"
 #include "toolkit/canvas.h"
 #include "toolkit/notation.h"
@@ -45,6 +46,16 @@ public:
         return {QStringLiteral("This answer can be obtained using the Brinch Hansen formula."), QStringLiteral(" "),
                 QStringLiteral("In this case, of rapid loading, c is the undrained strength, and phi = 0.0. For a "
                                "narrow strip the weight of the soil can be disregarded.")};
+    }
+    // The load the strip carries is the undrained capacity (pi + 2)·c over its width.
+    QList<Slip> slips() const override {
+        return {{F_ / (kPi * c_), QStringLiteral("This takes Nc = pi; for a strip on clay with phi = 0 the factor is "
+                                                 "pi + 2.")},
+                {F_ / c_, QStringLiteral("This divides the load by c alone; the strip carries Nc*c per metre of "
+                                         "width, with Nc = pi + 2.")},
+                {F_ / (kPiPlusTwo * c_ + q_),
+                 QStringLiteral("This adds the surcharge to the bearing capacity only; it rests on the strip as well, "
+                                "so the additional load is carried by Nc*c alone.")}};
     }
     // This page separates the answer from its explanation by a single blank.
     QStringList response() const override {

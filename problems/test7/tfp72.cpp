@@ -53,6 +53,19 @@ public:
         return {QStringLiteral("This answer can be obtained using the Brinch Hansen formula, taking into account all "
                                "three terms.")};
     }
+    QList<Slip> slips() const override {
+        const CapacityFactors f = capacityFactors(phi_);
+        const double surchargeTerm = f.Nq * (Dw_ * gammaDry_ + (D_ - Dw_) * (gammaSat_ - 10));
+        const double weightTerm = 0.5 * (gammaSat_ - 10) * B_ * f.Ngamma;
+        const double totalStresses =
+            f.Nq * (Dw_ * gammaDry_ + (D_ - Dw_) * gammaSat_) + 0.5 * gammaSat_ * B_ * f.Ngamma;
+        return {{totalStresses, QStringLiteral("This uses the saturated volumetric weight below the water table; "
+                                               "there the submerged weight, 10 kN/m³ less, counts.")},
+                {surchargeTerm, QStringLiteral("This leaves out the weight term 0.5*gamma*B*Ngamma of the Brinch "
+                                               "Hansen formula.")},
+                {weightTerm, QStringLiteral("This leaves out the surcharge term q*Nq: the soil above the foundation "
+                                            "level loads the soil beside it.")}};
+    }
     // This page separates the answer from the explanation by a single blank.
     QStringList response() const override { return QStringList{correctAnswerLine(), QStringLiteral(" ")} + explanation(); }
 

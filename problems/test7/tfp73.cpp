@@ -50,6 +50,16 @@ public:
                 QStringLiteral("It should be noted that Brinch Hansen's formula gives the maximum possible stress. To "
                                "find the maximum force this must be multiplied by the area.")};
     }
+    QList<Slip> slips() const override {
+        const double F = correctAnswer();
+        return {{F / 0.7, QStringLiteral("This leaves out the shape factor 0.7 of a square foundation.")},
+                {F * gamma_ / (gamma_ - 10), QStringLiteral("This uses the volumetric weight of the sand itself; below "
+                                                            "the sea the submerged weight, 10 kN/m³ less, counts.")},
+                {F / B_, QStringLiteral("This multiplies the stress by the width only; the force on a square "
+                                        "foundation is the stress times its area B*B.")},
+                {F * 1000000, QStringLiteral("This is the force in kN; the question asks for GN "
+                                             "(1 GN = 1 000 000 kN).")}};
+    }
     QStringList response() const override { return QStringList{correctAnswerLine(), QStringLiteral(" ")} + explanation(); }
     int responseHeight(const LayoutMetrics&, int) const override { return 205; }
 

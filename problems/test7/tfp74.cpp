@@ -51,6 +51,13 @@ public:
         return {QStringLiteral("For this case of flow parallel to the slope the maximum slope is given by:"),
                 QStringLiteral("  tan(a)=tan(phi)*(gamma-gammaw)/gammma.")};
     }
+    QList<Slip> slips() const override {
+        return {{correctAnswer() * kPi / 180, QStringLiteral("This is the angle in radians; the question asks for "
+                                                             "degrees.")},
+                {double(phi_), QStringLiteral("This is the friction angle, the steepest slope without seepage; the "
+                                              "flow parallel to the slope multiplies tan(a) by "
+                                              "(gamma-gammaw)/gamma.")}};
+    }
 
     QString figureDescription() const override {
         return QStringLiteral("An olive clay dike covered with a layer of yellow sand, the water on its outer, "

@@ -48,6 +48,14 @@ public:
         return {QStringLiteral("The scale rule is that the stresses are at a scale G/L. If the strength of the soil is "
                                "the same, it follows that the length scale L and the gravity scale G are equal.")};
     }
+    QList<Slip> slips() const override {
+        return {{h_, QStringLiteral("This is the height of the model itself; the real dike is as many times higher as "
+                                    "the gravity in the centrifuge is larger.")},
+                {h_ / n_, QStringLiteral("This divides by the acceleration factor; the real dike is larger than the "
+                                         "model, not smaller.")},
+                {double(n_) * n_ * h_, QStringLiteral("This scales the height by the square of the acceleration "
+                                                      "factor; the length scale equals the gravity scale itself.")}};
+    }
 
     QString figureDescription() const override {
         return QStringLiteral("A model clay dike on olive ground in a centrifuge; the part above a deep circular "

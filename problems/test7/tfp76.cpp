@@ -11,7 +11,10 @@ namespace qv::test7 {
 
 namespace {
 constexpr double kPi = 3.1415926;
-}
+
+// The bearing capacity factor of the surcharge for a friction angle in radians.
+double surchargeFactor(double phi) { return std::exp(kPi * std::tan(phi)) * (1 + std::sin(phi)) / (1 - std::sin(phi)); }
+}  // namespace
 
 void TFP76::drawData(Rng& rng) {
     d_ = (rng.random(70) + 150) * 0.1;
@@ -34,7 +37,7 @@ QStringList TFP76::question() const {
 
 double TFP76::correctAnswer() const {
     const double phi = phi_ * kPi / 180;
-    const double Nq = std::exp(kPi * std::tan(phi)) * (1 + std::sin(phi)) / (1 - std::sin(phi));
+    const double Nq = surchargeFactor(phi);
     // The clay is saturated up to the surface: the effective stress beside the cone.
     const double q = (gamma_ - 10) * d_;
     return (1 + std::sin(phi)) * q * Nq / 1000;
@@ -48,6 +51,17 @@ QStringList TFP76::explanation() const {
     return {QStringLiteral("The answer can be predicted rather well by the Brinch Hansen formula, with the effective "
                            "stress next to the cone considered as a surcharge q. A shape factor should also be taken "
                            "into account.")};
+}
+
+QList<Slip> TFP76::slips() const {
+    const double phi = phi_ * kPi / 180;
+    const double Nq = surchargeFactor(phi);
+    const double total = gamma_ * d_;
+    const double effective = (gamma_ - 10) * d_;
+    return {{(1 + std::sin(phi)) * total * Nq / 1000,
+             QStringLiteral("This takes the total stress as the surcharge; beside the cone the effective stress "
+                            "counts, with the weight of the clay less 10 kN/m³ for the water.")},
+            {effective * Nq / 1000, QStringLiteral("This leaves out the shape factor 1 + sin(phi) of the cone.")}};
 }
 
 int TFP76::questionBoxHeight(const LayoutMetrics& m) const { return int(roundEven(1.1 * m.FigureHeight)); }

@@ -45,6 +45,23 @@ public:
                 QStringLiteral("  velocity:       v=2*pi*R/T,"),
                 QStringLiteral("  acceleration:   a=v*v/R.")};
     }
+    QList<Slip> slips() const override {
+        // The acceleration factor a circle of radius r gives, in the rotation time.
+        auto factorOn = [this](double r) {
+            const double v = 2 * kPi * r / T_;
+            return v * v / r / kG;
+        };
+        const double v = 2 * kPi * R_ / T_, slowV = R_ / T_;
+        return {{v * v / R_, QStringLiteral("This is the acceleration in m/s²; the question asks for it as a factor "
+                                            "to g.")},
+                {slowV * slowV / R_ / kG,
+                 QStringLiteral("This takes the velocity as R/T; in one rotation the sample travels the whole "
+                                "circumference, so v=2*pi*R/T.")},
+                {factorOn(2 * R_), QStringLiteral("This uses the diameter 2R; the sample turns on a circle whose "
+                                                  "radius is the arm length R.")},
+                {factorOn(R_ / 2), QStringLiteral("This uses half the arm length; the arm is R long on each side of "
+                                                  "the axis, so the radius is R.")}};
+    }
 
     int questionBoxHeight(const LayoutMetrics&) const override { return 251; }
 

@@ -37,6 +37,16 @@ QStringList TFP78::explanation() const {
             QStringLiteral("  ")};
 }
 
+// The record read at the wrong place: just above the jump, or the jump alone.
+QList<Slip> TFP78::slips() const {
+    const double area = double(s_) * s_;  // cm²
+    return {{area * (5.0 * D_ / 20) / 10,
+             QStringLiteral("This is the cone resistance just above the jump of the record, in the clay; the pile "
+                            "point stands in the sand below it.")},
+            {area * k_ / 10, QStringLiteral("This takes only the jump of the record; the cone resistance at the pile "
+                                            "point is the whole value the record shows there.")}};
+}
+
 int TFP78::questionBoxHeight(const LayoutMetrics& m) const { return int(roundEven(1.2 * m.FigureHeight)); }
 
 void TFP78::drawScene(Canvas& c, const LayoutMetrics& m) const {

@@ -18,6 +18,7 @@ public:
     QString wrongVerdict() const override { return QStringLiteral("That is not correct."); }
     QString correctAnswerLine() const override;
     QStringList explanation() const override;
+    QList<Slip> slips() const override;
 
     int questionBoxHeight(const LayoutMetrics& m) const override;
 
