@@ -100,6 +100,9 @@ public:
     // the frame names the one a wrong answer matches (see frame/slips.h). On a choice page a slip's
     // value is the option that stands for a misconception.
     virtual QList<Slip> slips() const { return {}; }
+    // Whether the frame may also name the unit and sign slips every numeric page shares. A page that
+    // never shows its answer turns them off: "ten times too large" would give the answer away.
+    virtual bool namesSharedSlips() const { return true; }
 
     // --- layout: taller question boxes and other response heights
     virtual int questionBoxHeight(const LayoutMetrics& m) const { return m.FigureHeight; }

@@ -1,5 +1,6 @@
 #include "frame/slips.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frame/problem.h"
@@ -20,11 +21,19 @@ bool matches(const Problem& p, double answer, double slip) {
     return std::abs(a - s) * 100.0 <= p.tolerancePercent() * std::abs(s) || a == s;
 }
 
-// Whether some answer would match both slips, so that naming either could be wrong.
+// Whether some answer would match both slips, so that naming either could be wrong. A hair of margin:
+// values that meet exactly at the tolerance must not be told apart by the rounding of one product.
 bool coincide(const Problem& p, double x, double y) {
     if (isChoice(p)) return x == y;
     const double a = compared(p, x), b = compared(p, y);
-    return std::abs(a - b) * 100.0 <= p.tolerancePercent() * (std::abs(a) + std::abs(b));
+    return std::abs(a - b) * 100.0 <= p.tolerancePercent() * (std::abs(a) + std::abs(b)) * (1 + 1e-9);
+}
+
+// The same value, but for the rounding of how it was computed: a page slip that is a shared slip by
+// another, more specific, name (the answer in kN where N are asked).
+bool same(const Problem& p, double x, double y) {
+    const double a = compared(p, x), b = compared(p, y);
+    return std::abs(a - b) <= 1e-9 * std::max(std::abs(a), std::abs(b));
 }
 
 // Too close to the correct answer to be told from a near miss of it.
@@ -53,7 +62,7 @@ QString factorMessage(int factor, bool tooLarge) {
 // The slips every numeric page shares: a power of ten from a unit, and a reversed sign where the sign is judged.
 QList<Slip> sharedSlips(const Problem& p) {
     QList<Slip> slips;
-    if (isChoice(p)) return slips;
+    if (isChoice(p) || !p.namesSharedSlips()) return slips;
     const double c = p.correctAnswer();
     for (int factor : {10, 100, 1000}) {
         slips.append({c * factor, factorMessage(factor, true)});
@@ -71,20 +80,26 @@ QList<Slip> namedSlips(const Problem& problem) {
     for (const Slip& s : problem.slips())
         if (std::isfinite(s.value) && !s.message.isEmpty() && !nearMiss(problem, s.value)) own.append(s);
 
+    QList<Slip> shared;
+    for (const Slip& s : sharedSlips(problem))
+        if (std::isfinite(s.value) && s.value != 0 && !nearMiss(problem, s.value)) shared.append(s);
+
+    // Two slips one answer could match are both left out, the page's own and the shared ones alike; but a
+    // page slip that is exactly a shared one names it more precisely, and the shared one gives way.
+    QList<bool> ownAlone(own.size(), true), sharedAlone(shared.size(), true);
+    for (qsizetype i = 0; i < own.size(); ++i) {
+        for (qsizetype j = i + 1; j < own.size(); ++j)
+            if (coincide(problem, own[i].value, own[j].value)) ownAlone[i] = ownAlone[j] = false;
+        for (qsizetype j = 0; j < shared.size(); ++j) {
+            if (same(problem, own[i].value, shared[j].value)) sharedAlone[j] = false;
+            else if (coincide(problem, own[i].value, shared[j].value)) ownAlone[i] = sharedAlone[j] = false;
+        }
+    }
     QList<Slip> named;
-    for (int i = 0; i < own.size(); ++i) {
-        bool alone = true;
-        for (int j = 0; j < own.size() && alone; ++j)
-            if (j != i && coincide(problem, own[i].value, own[j].value)) alone = false;
-        if (alone) named.append(own[i]);
-    }
-    for (const Slip& s : sharedSlips(problem)) {
-        if (!std::isfinite(s.value) || s.value == 0 || nearMiss(problem, s.value)) continue;
-        bool mistakable = false;
-        for (const Slip& o : own)
-            if (coincide(problem, s.value, o.value)) mistakable = true;
-        if (!mistakable) named.append(s);
-    }
+    for (qsizetype i = 0; i < own.size(); ++i)
+        if (ownAlone[i]) named.append(own[i]);
+    for (qsizetype j = 0; j < shared.size(); ++j)
+        if (sharedAlone[j]) named.append(shared[j]);
     return named;
 }
 

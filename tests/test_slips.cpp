@@ -52,6 +52,7 @@ private slots:
     void answerMatchesWithinTheToleranceOfTheSlip_data();
     void answerMatchesWithinTheToleranceOfTheSlip();
     void pageSlipsComeBeforeSharedOnes();
+    void aPageThatHidesItsAnswerNamesNoSharedSlip();
     void nearMissesAreNeverNamed();
     void coincidingSlipsAreNeitherNamed();
     void powersOfTenAndTheSign_data();
@@ -89,6 +90,20 @@ void SlipsTest::pageSlipsComeBeforeSharedOnes() {
     QVERIFY(slipMessage(SlipFixture(), 100).contains("10 times too large"));
     // The shared slip that could be taken for the page's is left out altogether.
     for (const Slip& s : namedSlips(p)) QVERIFY(s.message == inCm || std::abs(s.value - 100) > 20);
+    // A page slip that only happens to lie near ten times the answer could be either slip: neither is named.
+    SlipFixture near({{103, QStringLiteral("This adds the water twice.")}});
+    QCOMPARE(slipMessage(near, 103), QString());
+    QCOMPARE(slipMessage(near, 100), QString());
+    QVERIFY(slipMessage(near, 1000).contains("100 times too large"));
+}
+
+void SlipsTest::aPageThatHidesItsAnswerNamesNoSharedSlip() {
+    struct Hidden : SlipFixture {
+        bool namesSharedSlips() const override { return false; }
+    } hidden;
+    QCOMPARE(slipMessage(hidden, 100), QString());
+    QCOMPARE(slipMessage(hidden, 0.01), QString());
+    QVERIFY(namedSlips(hidden).isEmpty());
 }
 
 void SlipsTest::nearMissesAreNeverNamed() {

@@ -70,6 +70,7 @@ public:
     // None: the answer is never shown, so that a student who repeats the test can still work it out,
     // and naming a slip would tell how far the answer typed lies from it.
     QList<Slip> slips() const override { return {}; }
+    bool namesSharedSlips() const override { return false; }
 
     int questionBoxHeight(const LayoutMetrics& m) const override { return int(roundEven(1.2 * m.FigureHeight)); }
 
