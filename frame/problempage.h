@@ -33,6 +33,9 @@ public:
     int number() const { return number_; }
     Problem& problem() { return *problem_; }
     bool answered() const { return answered_; }
+    // The text judged and its verdict, once answered.
+    const QString& typedAnswer() const { return typedAnswer_; }
+    bool answeredCorrectly() const { return correct_; }
     QWidget* firstControl() override { return EditVraag; }
 
     // The answer check, as leaving the answer box or pressing Enter runs it.
@@ -83,6 +86,8 @@ private:
     QString titlePrefix_;
     FigureBitmap FigureBitmap_;
     bool answered_ = false;
+    bool correct_ = false;
+    QString typedAnswer_;
     bool checking_ = false;
 };
 

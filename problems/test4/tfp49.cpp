@@ -48,6 +48,8 @@ public:
         return lines;
     }
 
+    QStringList dataTable() const override { return record(); }
+
     double correctAnswer() const override { return cv_; }
     double tolerancePercent() const override { return 10.0; }
     QString correctAnswerLine() const override {
