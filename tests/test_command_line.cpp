@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QRegularExpression>
+
+#include "frame/testcode.h"
 #include "programs/commandline.h"
 
 using namespace qv;
@@ -39,6 +42,7 @@ private slots:
     void helpAndVersionOfEveryProgram();
     void manPageAndHelpComeFromOneList();
     void sheetIsWrittenWithoutAnyDisplay();
+    void runWithoutCodeShowsItsCodeAndThatCodeReproducesIt();
 };
 
 void CommandLineTest::badOptionsSayWhyAndWriteNothing_data() {
@@ -136,6 +140,32 @@ void CommandLineTest::sheetIsWrittenWithoutAnyDisplay() {
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("key.pdf")});
+}
+
+void CommandLineTest::runWithoutCodeShowsItsCodeAndThatCodeReproducesIt() {
+    // What the menu shows and what problem 1 asks, in a run of the probe as the program starts.
+    auto play = [](const QStringList& code) {
+        QProcess probe;
+        probe.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quarvel-probe"),
+                    QStringList{QStringLiteral("Quarvel6")} + code);
+        probe.write("dump\nclick ButtonOpen\nclick ButtonProblem1\ndump\n");
+        probe.closeWriteChannel();
+        probe.waitForFinished(60000);
+        const QString out = QString::fromUtf8(probe.readAllStandardOutput());
+        static const QRegularExpression shown(QStringLiteral("\"name\":\"LabelCode\",\"text\":\"Test code (\\d+)\""));
+        static const QRegularExpression question(QStringLiteral("\"lines\":(\\[[^]]*\\]),[^}]*\"name\":\"MemoVraag\""));
+        return std::pair(shown.match(out).captured(1), question.match(out).captured(1));
+    };
+    const auto [code, question] = play({});
+    QVERIFY2(parseTestCode(code).has_value(), qPrintable(code));
+    QVERIFY(question.size() > 20);
+    const auto [again, sameQuestion] = play({QStringLiteral("--code"), code});
+    QCOMPARE(again, code);
+    QCOMPARE(sameQuestion, question);
+    // Another run draws another code (one in a million would repeat it) and so other data.
+    const auto [other, otherQuestion] = play({});
+    QVERIFY(other != code);
+    QVERIFY(otherQuestion != question);
 }
 
 QTEST_MAIN(CommandLineTest)
