@@ -49,8 +49,8 @@ PrintDialog::PrintDialog(int test, SheetKind kind, QWidget* parent) : QDialog(pa
     // The file name follows the code until the teacher names a file of their own.
     connect(EditCode, &QLineEdit::textEdited, this, [this, suggest] {
         if (!EditFile->isModified()) suggest();
-        judge();
     });
+    connect(EditCode, &QLineEdit::textChanged, this, &PrintDialog::judge);
     connect(EditFile, &QLineEdit::textChanged, this, &PrintDialog::judge);
     connect(ButtonBrowse, &QPushButton::clicked, this, [this] {
         if (auto file = boxes().askText(this, BoxKind::SaveFile, windowTitle(), EditFile->text(), {})) {

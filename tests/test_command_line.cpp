@@ -1,6 +1,8 @@
 // The command line of the programs: bad options refused with a message and nothing written, --help and
 // --version, the man page made from the same options, and a sheet written with no display.
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -10,6 +12,8 @@
 
 #include "frame/testcode.h"
 #include "programs/commandline.h"
+#include "programs/printdialog.h"
+#include "toolkit/messageboxes.h"
 
 using namespace qv;
 
@@ -43,6 +47,7 @@ private slots:
     void manPageAndHelpComeFromOneList();
     void sheetIsWrittenWithoutAnyDisplay();
     void runWithoutCodeShowsItsCodeAndThatCodeReproducesIt();
+    void printDialogWritesTheSheetOrSaysWhy();
 };
 
 void CommandLineTest::badOptionsSayWhyAndWriteNothing_data() {
@@ -166,6 +171,32 @@ void CommandLineTest::runWithoutCodeShowsItsCodeAndThatCodeReproducesIt() {
     const auto [other, otherQuestion] = play({});
     QVERIFY(other != code);
     QVERIFY(otherQuestion != question);
+}
+
+void CommandLineTest::printDialogWritesTheSheetOrSaysWhy() {
+    ScriptedBoxes boxes;
+    setBoxes(&boxes);
+    QTemporaryDir dir;
+    PrintDialog dialog(7, SheetKind::AnswerKey);
+    // A code and a file are needed before anything can be written.
+    dialog.EditCode->setText(QStringLiteral("12x"));
+    QVERIFY(!dialog.ButtonWrite->isEnabled());
+    dialog.EditCode->setText(QStringLiteral("2718"));
+    dialog.EditFile->setText(QString());
+    QVERIFY(!dialog.ButtonWrite->isEnabled());
+    // A folder that is not there: the dialog says why and stays for another try.
+    dialog.EditFile->setText(dir.filePath(QStringLiteral("none/key.pdf")));
+    QVERIFY(dialog.ButtonWrite->isEnabled());
+    dialog.ButtonWrite->click();
+    QCOMPARE(boxes.total(), std::uint64_t(1));
+    QVERIFY(boxes.shown().back().text.startsWith(QStringLiteral("The answer key could not be written: cannot write")));
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    dialog.EditFile->setText(dir.filePath(QStringLiteral("key.pdf")));
+    dialog.ButtonWrite->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QFile pdf(dir.filePath(QStringLiteral("key.pdf")));
+    QVERIFY(pdf.open(QIODevice::ReadOnly) && pdf.read(5) == "%PDF-");
+    setBoxes(nullptr);
 }
 
 QTEST_MAIN(CommandLineTest)
