@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/answer.h"
+#include "toolkit/canvas.h"
 
 namespace qv {
 
@@ -49,6 +50,44 @@ QString decimalCommaMessage(const QString& asPoint) {
 }
 
 }  // namespace
+
+void drawProblemData(Problem& problem, Rng& pageStream) {
+    pageStream.randomize();
+    problem.drawData(pageStream);
+}
+
+void openFirstTime(Problem& problem) {
+    problem.opened();
+    problem.restartAnimation();
+}
+
+void drawFigure(QImage& target, QPoint at, const Problem& problem, const LayoutMetrics& m, FigureBitmap& bitmap) {
+    switch (problem.figureKind()) {
+    case Problem::Figure::None:
+        return;
+    case Problem::Figure::Direct: {
+        Canvas canvas(target);
+        const int L = at.x(), T = at.y(), W = m.FigureWidth, H = m.FigureHeight;
+        canvas.setPen(clBlack);
+        canvas.moveTo(L, T);
+        canvas.lineTo(L + W, T);
+        canvas.lineTo(L + W, T + H);
+        canvas.lineTo(L, T + H);
+        canvas.lineTo(L, T);
+        canvas.setBrush(clWhite);
+        canvas.fillRect(L + 1, T + 1, L + W, T + H);
+        canvas.setOrigin(L, T);
+        problem.drawScene(canvas, m);
+        return;
+    }
+    case Problem::Figure::OffScreen: {
+        const QSize size = problem.figureSize(m);
+        bitmap.paint(target, at.x(), at.y(), size.width(), size.height(), clWhite,
+                     [&](Canvas& canvas) { problem.drawScene(canvas, m); });
+        return;
+    }
+    }
+}
 
 std::optional<Reading> readAnswer(const QString& text, const AnswerCheck& check) {
     using Kind = AnswerCheck::Kind;

@@ -4,6 +4,7 @@
 //
 // A Problem is a plain model: it can be created, drawn and judged without any
 // window, so its numbers are tested as pure functions of the drawn data.
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -13,11 +14,13 @@
 #include "toolkit/layout.h"
 #include "toolkit/random.h"
 
+class QImage;
 class QWidget;
 
 namespace qv {
 
 class Canvas;
+class FigureBitmap;
 
 // How a typed number is accepted before it is judged.
 struct AnswerCheck {
@@ -76,6 +79,10 @@ public:
 
     // --- data, drawn once at creation in the order the problem lists them
     virtual void drawData(Rng& rng) = 0;
+    // Each time the student opens the page from the menu. A problem whose data are drawn anew at every
+    // opening draws them here, from a keyed stream of its own, and says so below.
+    virtual void opened() {}
+    virtual bool drawsAnewAtEachOpening() const { return false; }
 
     // --- question and judgement
     virtual QStringList question() const = 0;
@@ -94,6 +101,8 @@ public:
     virtual QString correctAnswerLine() const = 0;
     virtual QStringList explanation() const = 0;
     virtual QStringList response() const;
+    // Lines the page shows beside its question for the student to work from (the record of a test).
+    virtual QStringList dataTable() const { return {}; }
     // The response to the answer typed; a page whose extra lines depend on that answer overrides this.
     virtual QStringList responseTo(double /*answer*/) const { return response(); }
     // The slips a student is likely to make on this problem's formula, computed from the drawn data;
@@ -134,6 +143,19 @@ public:
     virtual void painting(PageHost&) {}
     virtual void painted(PageHost&) {}
 };
+
+// The one recipe by which a problem's data are drawn, for its page, the printed sheets and the tests
+// alike: the page's own stream (keyed by the page class, so the test code fixes it whatever else was
+// drawn before), randomized, then the problem's draws.
+void drawProblemData(Problem& problem, Rng& pageStream);
+
+// The problem as the student first sees it: its data drawn (above), the page opened once and its
+// animation at its start.
+void openFirstTime(Problem& problem);
+
+// The figure of `problem` with its frame, drawn onto `target` with the figure's top-left corner at
+// `at`, as the page draws it (an off-screen figure goes through `bitmap`).
+void drawFigure(QImage& target, QPoint at, const Problem& problem, const LayoutMetrics& m, FigureBitmap& bitmap);
 
 // The judgement of an accepted answer against the problem's correct answer.
 bool withinTolerance(double answer, double correct, double divisor, double tolerancePercent);

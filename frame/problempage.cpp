@@ -19,8 +19,7 @@ ProblemPage::ProblemPage(const QString& pageClass, int number, std::unique_ptr<P
       menu_(menu),
       rng_(pageClass.toStdString()),
       titlePrefix_(titlePrefix) {
-    rng_.randomize();
-    problem_->drawData(rng_);
+    drawProblemData(*problem_, rng_);
 
     if (problem_->timerInterval() > 0)
         timer = new Timer(this, QStringLiteral("Timer"), [this] { TimerTimer(); }, problem_->timerInterval());
@@ -114,6 +113,7 @@ void ProblemPage::EditVraagExit() {
             setActiveControlQuietly(EditVraag);
         }
     } else if (reading) {
+        typedAnswer_ = EditVraag->text();
         judge(*reading->value);
     }
     checking_ = false;
@@ -122,6 +122,7 @@ void ProblemPage::EditVraagExit() {
 void ProblemPage::judge(double answer) {
     const bool correct = problem_->isCorrect(answer);
     answered_ = true;
+    correct_ = correct;
     ResponsPanel->setColor(correct ? clLime : clRed);
     ResponsVraag->setCaption(correct ? problem_->rightVerdict() : problem_->wrongVerdict());
     ResponsPanel->setAccessibleName(ResponsVraag->text());
@@ -169,7 +170,10 @@ void ProblemPage::controlExit(QWidget* control) {
     if (control == EditVraag) EditVraagExit();
 }
 
-void ProblemPage::formActivate() { problem_->activated(*this); }
+void ProblemPage::formActivate() {
+    problem_->opened();
+    problem_->activated(*this);
+}
 
 void ProblemPage::formPaint() {
     problem_->painting(*this);
@@ -186,32 +190,8 @@ void ProblemPage::hideEvent(QHideEvent* event) {
 }
 
 void ProblemPage::DrawFigure() {
-    const LayoutMetrics& m = metrics_;
-    switch (problem_->figureKind()) {
-    case Problem::Figure::None:
-        return;
-    case Problem::Figure::Direct: {
-        Canvas canvas(surface());
-        const int L = m.FigureLeft, T = m.FigureTop, W = m.FigureWidth, H = m.FigureHeight;
-        canvas.setPen(clBlack);
-        canvas.moveTo(L, T);
-        canvas.lineTo(L + W, T);
-        canvas.lineTo(L + W, T + H);
-        canvas.lineTo(L, T + H);
-        canvas.lineTo(L, T);
-        canvas.setBrush(clWhite);
-        canvas.fillRect(L + 1, T + 1, L + W, T + H);
-        canvas.setOrigin(L, T);
-        problem_->drawScene(canvas, m);
-        break;
-    }
-    case Problem::Figure::OffScreen: {
-        const QSize size = problem_->figureSize(m);
-        FigureBitmap_.paint(surface(), m.FigureLeft, m.FigureTop, size.width(), size.height(), clWhite,
-                            [&](Canvas& canvas) { problem_->drawScene(canvas, m); });
-        break;
-    }
-    }
+    if (problem_->figureKind() == Problem::Figure::None) return;
+    drawFigure(surface(), QPoint(metrics_.FigureLeft, metrics_.FigureTop), *problem_, metrics_, FigureBitmap_);
     // Only the figure changed: the question and the controls need no repaint at every frame.
     refresh(figureArea());
 }

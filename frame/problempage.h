@@ -35,6 +35,9 @@ public:
     int number() const { return number_; }
     Problem& problem() { return *problem_; }
     bool answered() const { return answered_; }
+    // The text judged and its verdict, once answered.
+    const QString& typedAnswer() const { return typedAnswer_; }
+    bool answeredCorrectly() const { return correct_; }
     QWidget* firstControl() override { return EditVraag; }
 
     // The answer check, as leaving the answer box or pressing Enter runs it.
@@ -89,6 +92,8 @@ private:
     FigureBitmap FigureBitmap_;
     Announcer* announcer_ = nullptr;
     bool answered_ = false;
+    bool correct_ = false;
+    QString typedAnswer_;
     bool checking_ = false;
 };
 

@@ -10,6 +10,14 @@ QString TestConfig::problemButtonName(int k) const { return problemButtonStem + 
 QString TestConfig::lessonButtonName(int k) const { return lessonButtonStem + QString::number(k); }
 QString TestConfig::resultMarkName(int k) const { return QStringLiteral("Result") + problemSuffix(k); }
 
+LayoutMetrics testProgramMetrics() {
+    LayoutMetrics m;
+    m.ProblemColumnLeft = m.FormWidth - m.ButtonWidth - m.ButtonHeight - 2 * m.Margin;
+    const int gap = (m.FormHeight - m.PanelHeight) / 32;
+    m.LastRowTop = m.PanelHeight + gap + 9 * (m.ButtonHeight + gap);
+    return m;
+}
+
 namespace {
 
 QStringList pages(const char* prefix, std::initializer_list<const char*> suffixes) {

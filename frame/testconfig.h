@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "toolkit/layout.h"
+
 namespace qv {
 
 struct TestConfig {
@@ -32,6 +34,9 @@ struct TestConfig {
 
 // The record of test 1 .. 7.
 const TestConfig& testConfig(int test);
+
+// The layout values a test menu computes, without the menu (for what is drawn with no window).
+LayoutMetrics testProgramMetrics();
 
 // "1" .. "9", and "A" for 10.
 QString problemSuffix(int k);

@@ -1,8 +1,16 @@
 #include "frame/testmenu.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QKeySequence>
+#include <QShortcut>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include "art/pictures.h"
+#include "frame/resultsheet.h"
+#include "frame/testcode.h"
+
 #include "toolkit/application.h"
 #include "toolkit/messageboxes.h"
 #include "toolkit/notation.h"
@@ -102,6 +110,16 @@ void TestMenu::FormCreate() {
     BitBtnEinde->setToolTip(QStringLiteral("Exit Program"));
     BitBtnEinde->setGeometry(m.Margin, height() - 3 * m.ButtonHeight, m.ButtonWidth, m.ButtonHeight);
 
+    // The code sits right of End, where no control of any test lies, so nothing else moves for it.
+    LabelCode = new Label(this, QStringLiteral("LabelCode"));
+    ButtonCode = new Button(this, QStringLiteral("ButtonCode"), QStringLiteral("Enter code\u2026"));
+    ButtonCode->setToolTip(QStringLiteral("Enter the test code your teacher gave (Ctrl+K)"));
+    ButtonCode->setAccessibleName(QStringLiteral("Enter test code"));
+    showCode();
+    connect(ButtonCode, &QPushButton::clicked, this, &TestMenu::ButtonCodeClick);
+    auto* codeShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this);
+    connect(codeShortcut, &QShortcut::activated, this, &TestMenu::ButtonCodeClick);
+
     connect(ButtonOpen, &QPushButton::clicked, this, &TestMenu::ButtonOpenClick);
     connect(SpeedButtonHelp, &QToolButton::clicked, this, &TestMenu::SpeedButtonHelpClick);
     connect(SpeedButtonEinde, &QToolButton::clicked, this, &TestMenu::BitBtnEindeClick);
@@ -131,11 +149,14 @@ void TestMenu::Opentest() {
         for (Button* b : LessonButtons) b->setEnabled(true), b->show();
         for (Button* b : ProblemButtons) b->show();
         ButtonOpen->hide();
+        // The data are drawn: the code can no longer change.
+        ButtonCode->hide();
     } else {
         for (Button* b : ProblemButtons) b->setEnabled(false), b->hide();
         for (Button* b : LessonButtons) b->setEnabled(false), b->hide();
         for (ResultMark* r : Results) r->hide();
         ButtonOpen->show();
+        ButtonCode->show();
     }
 }
 
@@ -181,16 +202,80 @@ void TestMenu::FormPaint() {
     // However often the menu repaints while the message is up, it is shown once.
     if (endOfTestShown_) return;
     endOfTestShown_ = true;
-    QTimer::singleShot(0, this, [this] {
-        showInfo(this, endOfTestText());
-        terminateApplication(0);
-    });
+    QTimer::singleShot(0, this, [this] { endOfTest(); });
+}
+
+void TestMenu::endOfTest() {
+    const auto code = currentTestCode();
+    const QString suggested =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .filePath(QStringLiteral("%1-results%2.pdf")
+                          .arg(config_.programName, code ? QStringLiteral("-%1").arg(*code) : QString()));
+    // OK ends; a save that fails says why and comes back here, so the student may try again or end.
+    while (boxes().ask(this, BoxKind::Info, endOfTestText(), true) == BoxReply::Save) {
+        const auto file = boxes().askText(this, BoxKind::SaveFile, QStringLiteral("Save results"), suggested, {});
+        if (!file) continue;
+        const QString error = saveResults(*file);
+        if (error.isEmpty()) break;
+        showError(this, QStringLiteral("The results could not be saved: %1").arg(error));
+    }
+    terminateApplication(0);
 }
 
 QString TestMenu::endOfTestText() const {
     return config_.endWords + QStringLiteral("\r\r") +
            QStringLiteral("When repeating this test some of the questions will be the same, ") +
-           QStringLiteral("others may be different. All the numerical data will be different.") + QStringLiteral("\r\r");
+           QStringLiteral("others may be different. All the numerical data will be different.") + QStringLiteral("\r\r") +
+           scoreLine();
+}
+
+QString TestMenu::scoreLine() const {
+    int right = 0;
+    for (ResultMark* r : Results) right += !r->isHidden() && r->look() == ResultMark::Look::Ok ? 1 : 0;
+    return QStringLiteral("You answered %1 of the 10 problems correctly.").arg(right);
+}
+
+QString TestMenu::saveResults(const QString& file) const {
+    ResultSheet sheet;
+    sheet.program = config_.programName;
+    sheet.title = config_.panelTitle;
+    sheet.code = currentTestCode();
+    sheet.when = QDateTime::currentDateTime();
+    sheet.score = scoreLine();
+    for (int k = 1; k <= 10; ++k) {
+        ResultSheet::Row row{k, {}, {}, {}};
+        if (auto* page = qobject_cast<ProblemPage*>(problemPages_.at(std::size_t(k - 1))); page && page->answered()) {
+            row.typed = page->typedAnswer();
+            row.verdict = page->answeredCorrectly() ? page->problem().rightVerdict() : page->problem().wrongVerdict();
+            row.correctAnswerLine = page->problem().correctAnswerLine();
+        }
+        sheet.rows.push_back(row);
+    }
+    return writeResultSheet(sheet, file);
+}
+
+void TestMenu::showCode() {
+    const auto code = currentTestCode();
+    LabelCode->setCaption(code ? QStringLiteral("Test code %1").arg(*code) : QString());
+    LabelCode->setAccessibleName(LabelCode->text());
+    LabelCode->setVisible(code.has_value());
+    const LayoutMetrics& m = metrics_;
+    const int left = m.Margin + m.ButtonWidth + m.Margin, top = height() - 3 * m.ButtonHeight;
+    LabelCode->move(left, top + (m.ButtonHeight - LabelCode->height()) / 2);
+    // Fixed, wide enough for six digits: a new code moves nothing.
+    ButtonCode->setGeometry(left + 120, top, m.ButtonWidth, m.ButtonHeight);
+}
+
+void TestMenu::ButtonCodeClick() {
+    if (TestStarted) return;
+    const auto code = currentTestCode();
+    const auto typed = boxes().askText(this, BoxKind::Input, QStringLiteral("Test code (0 to 999999):"),
+                                       code ? QString::number(*code) : QString(),
+                                       [](const QString& text) { return parseTestCode(text).has_value(); });
+    if (!typed) return;
+    useTestCode(*parseTestCode(*typed));
+    showCode();
+    if (pagesFollowCode) pagesFollowCode();
 }
 
 QString TestMenu::helpText() const {

@@ -2,6 +2,7 @@
 // The menu of a test program: Start, the ten problem buttons unlocked one after
 // the other, the result marks, the lesson buttons, help, exit and end of test.
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "frame/problempage.h"
@@ -38,8 +39,16 @@ public:
     void LessonButtonClick(int k);
     void SpeedButtonHelpClick();
     void BitBtnEindeClick();
+    // Before Start: asks for the code a teacher gave (Ctrl+K or the button beside the code).
+    void ButtonCodeClick();
     QString helpText() const;
     QString endOfTestText() const;
+    // "You answered 7 of the 10 problems correctly."
+    QString scoreLine() const;
+    // The result sheet of the answers so far, to `file`; why not, where it could not be written.
+    QString saveResults(const QString& file) const;
+    // After a new code is taken, the pages' data must follow it: the program makes them anew.
+    std::function<void()> pagesFollowCode;
     // The unlocking and end-of-test check of every repaint.
     void FormPaint();
 
@@ -54,6 +63,8 @@ public:
     Button* BitBtnEinde;
     Picture* Image;
     Label* LabelFig;
+    Label* LabelCode;
+    Button* ButtonCode;
 
 protected:
     void formPaint() override { FormPaint(); }
@@ -63,6 +74,9 @@ protected:
 private:
     void FormCreate();
     void Opentest();
+    void showCode();
+    // The end-of-test message until the student ends, saving the results on the way if asked.
+    void endOfTest();
 
     const TestConfig& config_;
     QString TitlePrefix;

@@ -43,7 +43,7 @@ execute_process(COMMAND "${DPKG_DEB}" -c "${debs}" OUTPUT_VARIABLE listing)
 set(wanted ./usr/share/metainfo/nl.quarvel.Quarvel.metainfo.xml)
 foreach(program IN LISTS PROGRAMS)
   list(APPEND wanted ./usr/bin/${program} ./usr/share/applications/nl.quarvel.${program}.desktop
-       ./usr/share/icons/hicolor/48x48/apps/nl.quarvel.${program}.png)
+       ./usr/share/icons/hicolor/48x48/apps/nl.quarvel.${program}.png ./usr/share/man/man6/${program}.6.gz)
 endforeach()
 foreach(path IN LISTS wanted)
   string(FIND "${listing}" " ${path}\n" at)

@@ -30,6 +30,9 @@ set(cases
   "unknown category|replace|${app}|Categories=Education -> Categories=Schoolwork|does not validate"
   "metadata under a copyleft licence|replace|share/metainfo/nl.quarvel.Quarvel.metainfo.xml|<metadata_license>CC0-1.0 -> <metadata_license>GPL-3.0-or-later|AppStream metadata does not validate"
   "metadata under another id|replace|share/metainfo/nl.quarvel.Quarvel.metainfo.xml|<id>nl.quarvel.Quarvel</id> -> <id>nl.quarvel.Other</id>|is not named after its component id"
+  "man page gone|remove|share/man/man6/${program}.6.gz||${program} has no man page"
+  "printing action not listed|replace|${app}|Actions=problem-sheet -> Actions=problem-print|lacks the action problem-sheet"
+  "action runs the program without its option|replace|${app}|Exec=${program} --print-answer-key -> Exec=${program}|runs '${program}', not"
   "metadata missing a launcher|replace|share/metainfo/nl.quarvel.Quarvel.metainfo.xml|${id}.desktop -> nl.quarvel.Other.desktop|differ from the installed launchers"
 )
 

@@ -1,7 +1,7 @@
 # Checks an installed Quarvel tree the way a desktop would use it: every program that was built has a
-# launcher, each launcher validates and names a program and an icon that are really installed, the
-# PNG icons have the size their folder promises, and the AppStream metadata validates and lists
-# exactly the installed launchers.
+# launcher and a man page, each launcher validates and names a program and an icon that are really
+# installed, a test program's launcher offers its two printing actions, the PNG icons have the size
+# their folder promises, and the AppStream metadata validates and lists exactly the installed launchers.
 #
 #   cmake -DPREFIX=DIR -DPROGRAMS=A,B [-DBUILD_DIR=DIR] -P check_install.cmake
 # With BUILD_DIR the build is first installed into PREFIX (emptied beforehand).
@@ -50,14 +50,32 @@ function(png_size file out)
   set(${out} "${w}x${h}" PARENT_SCOPE)
 endfunction()
 
+# A key of the launcher's [Desktop Entry] group, or of its group `group` where one is named; "" when the
+# group has no such key or has it twice.
 function(desktop_key file key out)
-  file(STRINGS "${file}" lines REGEX "^${key}=")
-  list(LENGTH lines n)
+  set(group "Desktop Entry")
+  if(ARGC GREATER 3)
+    set(group "${ARGV3}")
+  endif()
+  file(READ "${file}" text)
+  # Values hold semicolons (Categories, Actions), which CMake would take for list separators.
+  string(REPLACE ";" "<semicolon>" text "${text}")
+  set(${out} "" PARENT_SCOPE)
+  string(FIND "${text}" "[${group}]\n" at)
+  if(at EQUAL -1)
+    return()
+  endif()
+  string(SUBSTRING "${text}" ${at} -1 text)
+  string(FIND "${text}" "\n[" next)
+  if(NOT next EQUAL -1)
+    string(SUBSTRING "${text}" 0 ${next} text)
+  endif()
+  string(REGEX MATCHALL "\n${key}=[^\n]*" found "${text}")
+  list(LENGTH found n)
   if(n EQUAL 1)
-    string(REGEX REPLACE "^${key}=" "" value "${lines}")
+    string(REGEX REPLACE "^\n${key}=" "" value "${found}")
+    string(REPLACE "<semicolon>" ";" value "${value}")
     set(${out} "${value}" PARENT_SCOPE)
-  else()
-    set(${out} "" PARENT_SCOPE)
   endif()
 endfunction()
 
@@ -65,8 +83,31 @@ set(apps "${PREFIX}/share/applications")
 set(icons "${PREFIX}/share/icons/hicolor")
 
 foreach(program IN LISTS PROGRAMS)
-  if(NOT EXISTS "${apps}/nl.quarvel.${program}.desktop")
+  set(launcher "${apps}/nl.quarvel.${program}.desktop")
+  if(NOT EXISTS "${launcher}")
     problem("${program} has no launcher nl.quarvel.${program}.desktop")
+  elseif(program MATCHES "^Quarvel[1-7]$")
+    # The teacher's way to a sheet without a terminal.
+    desktop_key("${launcher}" Actions actions)
+    set(wanted_actions problem-sheet answer-key)
+    set(wanted_options --print-problem-sheet --print-answer-key)
+    foreach(action option IN ZIP_LISTS wanted_actions wanted_options)
+      desktop_key("${launcher}" Exec exec "Desktop Action ${action}")
+      if(NOT actions MATCHES "(^|;)${action};")
+        problem("${program}'s launcher lacks the action ${action}")
+      elseif(NOT exec STREQUAL "${program} ${option}")
+        problem("${program}'s action ${action} runs '${exec}', not '${program} ${option}'")
+      endif()
+    endforeach()
+  endif()
+  set(man "${PREFIX}/share/man/man6/${program}.6.gz")
+  if(NOT EXISTS "${man}")
+    problem("${program} has no man page share/man/man6/${program}.6.gz")
+  else()
+    file(READ "${man}" head LIMIT 2 HEX)
+    if(NOT head STREQUAL "1f8b")
+      problem("share/man/man6/${program}.6.gz is not gzip-compressed")
+    endif()
   endif()
 endforeach()
 
@@ -150,4 +191,4 @@ if(problems)
   message(FATAL_ERROR "Installed tree ${PREFIX} is broken:\n${problems}")
 endif()
 list(LENGTH launchers n)
-message(STATUS "${PREFIX}: ${n} launchers, their icons and the AppStream metadata are valid")
+message(STATUS "${PREFIX}: ${n} launchers, their actions, icons and man pages and the AppStream metadata are valid")

@@ -1,21 +1,22 @@
 #include "programs/program.h"
 
 #include <QApplication>
+#include <QDateTime>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 #include <QStyleFactory>
 
+#include <cstdio>
+
 #include "frame/problempage.h"
+#include "frame/testcode.h"
 #include "frame/testmenu.h"
 #include "lessons/lesson.h"
-#include "problems/test1/test1.h"
-#include "problems/test2/test2.h"
-#include "problems/test3/test3.h"
-#include "problems/test4/test4.h"
-#include "problems/test5/test5.h"
-#include "problems/test6/test6.h"
-#include "problems/test7/test7.h"
+#include "problems/catalogue.h"
+#include "programs/commandline.h"
+#include "programs/printdialog.h"
+#include "sheets/problemsheet.h"
 #include "summary/summarymenu.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
@@ -30,30 +31,39 @@ Program::~Program() {
 
 namespace {
 
-using ProblemFactory = std::unique_ptr<Problem> (*)(int);
+// The pages of a test program, made from the test code in use: each problem draws its data now.
+void makeTestPages(Program& program, TestMenu& menu) {
+    const TestConfig& config = menu.config();
+    program.pages.clear();
+    for (int k = 1; k <= 10; ++k) {
+        menu.setProblemPage(k, nullptr);
+        auto problem = makeProblem(config.test, k);
+        if (!problem) continue;
+        // The data are drawn now; the controls wait until the student opens the page.
+        auto page = std::make_unique<ProblemPage>(config.problemPages[k - 1], k, std::move(problem), menu.metrics(),
+                                                  menu.titlePrefix(), menu, BuildControls::WhenShown);
+        menu.setProblemPage(k, page.get());
+        program.pages.push_back(std::move(page));
+    }
+    const LessonContext context{menu.metrics(), true, menu.titlePrefix(), &menu, BuildControls::WhenShown};
+    for (int k = 1; k <= config.lessonPages.size(); ++k) {
+        menu.setLessonPage(k, nullptr);
+        auto lesson = makeLesson(config.lessonPages[k - 1], context);
+        if (!lesson) continue;
+        menu.setLessonPage(k, lesson.get());
+        program.pages.push_back(std::move(lesson));
+    }
+}
 
-std::unique_ptr<Program> buildTestProgram(int test, ProblemFactory makeProblem) {
+std::unique_ptr<Program> buildTestProgram(int test) {
     auto program = std::make_unique<Program>();
     auto menu = std::make_unique<TestMenu>(testConfig(test));
     TestMenu* m = menu.get();
     program->menu = std::move(menu);
-    const TestConfig& config = m->config();
-    for (int k = 1; k <= 10; ++k) {
-        auto problem = makeProblem(k);
-        if (!problem) continue;
-        // The data are drawn now; the controls wait until the student opens the page.
-        auto page = std::make_unique<ProblemPage>(config.problemPages[k - 1], k, std::move(problem), m->metrics(),
-                                                  m->titlePrefix(), *m, BuildControls::WhenShown);
-        m->setProblemPage(k, page.get());
-        program->pages.push_back(std::move(page));
-    }
-    const LessonContext context{m->metrics(), true, m->titlePrefix(), m, BuildControls::WhenShown};
-    for (int k = 1; k <= config.lessonPages.size(); ++k) {
-        auto lesson = makeLesson(config.lessonPages[k - 1], context);
-        if (!lesson) continue;
-        m->setLessonPage(k, lesson.get());
-        program->pages.push_back(std::move(lesson));
-    }
+    makeTestPages(*program, *m);
+    // A code entered before Start: no page has been opened, so each is made anew on that code.
+    Program* p = program.get();
+    m->pagesFollowCode = [p, m] { makeTestPages(*p, *m); };
     return program;
 }
 
@@ -79,13 +89,13 @@ struct Entry {
 
 const std::vector<Entry>& entries() {
     static const std::vector<Entry> list = {
-        {"Quarvel1", [] { return buildTestProgram(1, &test1::makeProblem); }},
-        {"Quarvel2", [] { return buildTestProgram(2, &test2::makeProblem); }},
-        {"Quarvel3", [] { return buildTestProgram(3, &test3::makeProblem); }},
-        {"Quarvel4", [] { return buildTestProgram(4, &test4::makeProblem); }},
-        {"Quarvel5", [] { return buildTestProgram(5, &test5::makeProblem); }},
-        {"Quarvel6", [] { return buildTestProgram(6, &test6::makeProblem); }},
-        {"Quarvel7", [] { return buildTestProgram(7, &test7::makeProblem); }},
+        {"Quarvel1", [] { return buildTestProgram(1); }},
+        {"Quarvel2", [] { return buildTestProgram(2); }},
+        {"Quarvel3", [] { return buildTestProgram(3); }},
+        {"Quarvel4", [] { return buildTestProgram(4); }},
+        {"Quarvel5", [] { return buildTestProgram(5); }},
+        {"Quarvel6", [] { return buildTestProgram(6); }},
+        {"Quarvel7", [] { return buildTestProgram(7); }},
         {"QuarvelSummary", &buildSummaryProgram},
     };
     return list;
@@ -134,15 +144,75 @@ void initApplication(const QString& name) {
     QApplication::setFont(makeFont(kSansFont, 8, true));
 }
 
+namespace {
+
+QStringList argumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+void printTo(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+// Writes a sheet and ends; no window is opened, so no display is needed either.
+int writeSheetAndExit(const QString& name, const CommandLine& line, int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    beginProcess();
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(name);
+    installFonts();
+    const SheetKind kind =
+        line.mode == CommandLine::Mode::ProblemSheet ? SheetKind::ProblemSheet : SheetKind::AnswerKey;
+    const QString error =
+        writeSheet({testNumberOf(name), *line.code, kind, QDateTime::currentDateTime()}, line.output);
+    if (!error.isEmpty()) {
+        printTo(stderr, QStringLiteral("%1: the %2 was not written: %3\n").arg(name, sheetName(kind).toLower(), error));
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
 int runProgram(const char* name, int argc, char** argv) {
+    const QString program = QString::fromLatin1(name);
+    const CommandLine line = parseCommandLine(program, argumentsOf(argc, argv));
+    switch (line.mode) {
+    case CommandLine::Mode::Help:
+        printTo(stdout, helpText(program));
+        return 0;
+    case CommandLine::Mode::Version:
+        printTo(stdout, versionText(program) + QLatin1Char('\n'));
+        return 0;
+    case CommandLine::Mode::Error:
+        printTo(stderr, QStringLiteral("%1: %2\nTry '%1 --help' for the options.\n").arg(program, line.error));
+        return 2;
+    case CommandLine::Mode::ProblemSheet:
+    case CommandLine::Mode::AnswerKey:
+        return writeSheetAndExit(program, line, argc, argv);
+    case CommandLine::Mode::Run:
+    case CommandLine::Mode::PrintProblemSheet:
+    case CommandLine::Mode::PrintAnswerKey:
+        break;
+    }
     beginProcess();
     QApplication app(argc, argv);
-    initApplication(QString::fromLatin1(name));
-    auto program = buildProgram(QString::fromLatin1(name));
-    if (!program) return 2;
-    program->menu->open(program->menu->activeControl());
+    initApplication(program);
+    if (line.mode != CommandLine::Mode::Run) {
+        PrintDialog dialog(testNumberOf(program), line.mode == CommandLine::Mode::PrintProblemSheet
+                                                      ? SheetKind::ProblemSheet
+                                                      : SheetKind::AnswerKey);
+        return dialog.exec() == QDialog::Accepted ? 0 : 1;
+    }
+    if (testNumberOf(program) > 0) useTestCode(line.code.value_or(drawTestCode()));
+    auto built = buildProgram(program);
+    if (!built) return 2;
+    built->menu->open(built->menu->activeControl());
     const int code = app.exec();
-    program.reset();
+    built.reset();
     return code;
 }
 

@@ -5,7 +5,7 @@ set -euo pipefail
 
 QUARVEL_PACKAGES=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-private-dev qt6-svg-dev libqt6svg6 libgl-dev
-  fonts-liberation2 fonts-ebgaramond dpkg-dev desktop-file-utils appstream lintian libbenchmark-dev)
+  fonts-liberation2 fonts-ebgaramond dpkg-dev desktop-file-utils appstream lintian libbenchmark-dev poppler-utils)
 
 quarvel_missing_packages() {
   local missing=()

@@ -224,7 +224,8 @@ void FrameTest::endOfTestIsShownOnceThenTheProgramEnds() {
     QCOMPARE(countBoxes(h.boxes, BoxKind::Info), 1);
     QCOMPARE(h.boxes.shown().back().text,
              QStringLiteral("End of Test 5. \r\rWhen repeating this test some of the questions will be the same, "
-                            "others may be different. All the numerical data will be different.\r\r"));
+                            "others may be different. All the numerical data will be different.\r\r"
+                            "You answered 6 of the 10 problems correctly."));
     QVERIFY(terminated());
 }
 

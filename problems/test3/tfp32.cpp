@@ -14,10 +14,11 @@ public:
     // A new k when the student comes from the menu, and only then: the answer box also regains the
     // focus after an error box or a click elsewhere on the page, and the question must not change
     // under the student, who is judged against the k shown.
-    void activated(PageHost&) override {
+    void opened() override {
         opening_.randomize();
         drawK(opening_);
     }
+    bool drawsAnewAtEachOpening() const override { return true; }
 
     QStringList question() const override {
         return {QStringLiteral("In Soil Mechanics the usual unit for permeability is the SI-unit m/s. In Hydrology "

@@ -51,6 +51,8 @@ public:
         return lines;
     }
 
+    QStringList dataTable() const override { return record(); }
+
     double correctAnswer() const override { return cv_; }
     double tolerancePercent() const override { return 10.0; }
     // The record is drawn with creep from the first reading on, which shifts both ends of Casagrande's

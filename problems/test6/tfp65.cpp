@@ -19,6 +19,8 @@ public:
         C10_ = rng.random(30) + 40;
         p0_ = rng.random(12) + 16;
         q_ = 10 * rng.random(7) + 70;
+        // Known before the page is opened, for a printed key.
+        s_ = settlement();
     }
 
     QStringList question() const override {

@@ -1,4 +1,4 @@
-// quarvel-probe PROGRAM [--seed N] [SCRIPT | --monkey ACTIONS]
+// quarvel-probe PROGRAM [--seed N | --code CODE] [SCRIPT | --monkey ACTIONS]
 // quarvel-probe --list     the programs of this build, one per line
 #include <QApplication>
 #include <QFile>
@@ -6,11 +6,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "frame/testcode.h"
 #include "programs/program.h"
 #include "tools/probe/probe.h"
 
 static int usage() {
-    std::fputs("usage: quarvel-probe PROGRAM [--seed N] [SCRIPT | --monkey ACTIONS]\n"
+    std::fputs("usage: quarvel-probe PROGRAM [--seed N | --code CODE] [SCRIPT | --monkey ACTIONS]\n"
                "       quarvel-probe --list\n",
                stderr);
     return 2;
@@ -34,6 +35,14 @@ int main(int argc, char** argv) {
             bool ok = false;
             seed = args[++i].toULongLong(&ok);
             if (!ok) return usage();
+        } else if (args[i] == QLatin1String("--code") && i + 1 < args.size()) {
+            // As the program itself takes a code: the code is the seed of every page's stream.
+            const auto code = qv::parseTestCode(args[++i]);
+            if (!code) {
+                std::fprintf(stderr, "error %s\n", qPrintable(qv::testCodeProblem(args[i])));
+                return 2;
+            }
+            seed = quint64(*code);
         } else if (args[i] == QLatin1String("--monkey") && i + 1 < args.size()) {
             bool ok = false;
             monkey = args[++i].toInt(&ok);
@@ -44,6 +53,8 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
+    // Without a seed a run starts on a code of its own, as the program does.
+    if (!seed) seed = quint64(qv::drawTestCode());
     qv::Probe probe(program, seed);
     if (!probe.ok()) {
         std::fprintf(stderr, "error unknown program %s\n", qPrintable(program));

@@ -92,7 +92,9 @@ Probe::Probe(const QString& programName, std::optional<quint64> seed) : name_(pr
     boxes_.onShown = [this](const ScriptedBoxes::Shown& shown) {
         if (quiet_) return;
         print(QStringLiteral("box ") + boxKindName(shown.kind) + QLatin1Char(' ') + jsonString(shown.text));
-        print(QStringLiteral("reply ") + boxReplyName(shown.reply));
+        const bool textBox = shown.kind == BoxKind::Input || shown.kind == BoxKind::SaveFile;
+        print(QStringLiteral("reply ") + boxReplyName(shown.reply) +
+              (textBox && shown.reply == BoxReply::Ok ? QLatin1Char(' ') + jsonString(shown.typed) : QString()));
     };
     setBoxes(&boxes_);
     showWatcher_ = std::make_unique<ShowWatcher>();
@@ -211,11 +213,14 @@ bool Probe::execute(const QString& rawLine) {
                                                   {"Escape", Qt::Key_Escape},
                                                   {"Backspace", Qt::Key_Backspace},
                                                   {"Space", Qt::Key_Space}};
-        if (!keys.contains(arg)) return fail(QStringLiteral("unknown key %1").arg(arg));
+        // Ctrl+ and a letter: a shortcut of the window.
+        const bool ctrl = arg.startsWith(QLatin1String("Ctrl+")) && arg.size() == 6 && arg.at(5).isUpper();
+        if (!ctrl && !keys.contains(arg)) return fail(QStringLiteral("unknown key %1").arg(arg));
         QWidget* target = QApplication::focusWidget();
         if (!target) target = window;
         if (!target) return fail(QStringLiteral("no window is visible"));
-        QTest::keyClick(target, keys.value(arg));
+        if (ctrl) QTest::keyClick(target, Qt::Key(arg.at(5).unicode()), Qt::ControlModifier);
+        else QTest::keyClick(target, keys.value(arg));
     } else if (command == QLatin1String("tick")) {
         bool ok = false;
         const int n = arg.toInt(&ok);
@@ -258,7 +263,11 @@ bool Probe::execute(const QString& rawLine) {
         if (arg == QLatin1String("Yes")) boxes_.queue(BoxReply::Yes);
         else if (arg == QLatin1String("No")) boxes_.queue(BoxReply::No);
         else if (arg == QLatin1String("OK")) boxes_.queue(BoxReply::Ok);
-        else return fail(QStringLiteral("reply takes Yes, No or OK"));
+        else if (arg == QLatin1String("Save")) boxes_.queue(BoxReply::Save);
+        else return fail(QStringLiteral("reply takes Yes, No, OK or Save"));
+    } else if (command == QLatin1String("answer")) {
+        // The text the next input or file box is given.
+        boxes_.queueText(argument);
     } else if (command == QLatin1String("dump")) {
         print(QStringLiteral("dump ") + QString::fromUtf8(QJsonDocument(dump()).toJson(QJsonDocument::Compact)));
     } else if (command == QLatin1String("shot")) {
