@@ -17,9 +17,9 @@ public:
         Sxx_ = rng.random(10) + 20;
         Sxy_ = rng.random(6) + 14;
         Syy_ = rng.random(10) + 40;
-        const double a = alpha_ * 3.1415926 / 180, c = std::cos(a), s = std::sin(a);
-        Snn_ = Sxx_ * s * s + Syy_ * c * c + 2 * Sxy_ * s * c;
-        Snt_ = s * c * (Syy_ - Sxx_) - Sxy_ * (c * c - s * s);
+        const Components on = transformed(alpha_ * 3.1415926 / 180, Sxx_, Sxy_, Syy_);
+        Snn_ = on.nn;
+        Snt_ = on.nt;
     }
 
     QStringList question() const override {
@@ -48,6 +48,31 @@ public:
     }
 
 protected:
+    struct Components {
+        double nn, nt;
+    };
+    // The normal and shear stress on the plane at `angle` (radians) with the x direction.
+    static Components transformed(double angle, double Sxx, double Sxy, double Syy) {
+        const double c = std::cos(angle), s = std::sin(angle);
+        return {Sxx * s * s + Syy * c * c + 2 * Sxy * s * c, s * c * (Syy - Sxx) - Sxy * (c * c - s * s)};
+    }
+
+    // The slips of the transformation, for the page asking for the component `asked`: the other
+    // component, the shear stresses left out, and Sxy turned round.
+    QList<Slip> transformationSlips(double Components::*asked, const QString& otherIsThis) const {
+        const double a = alpha_ * 3.1415926 / 180;
+        const Components right = transformed(a, Sxx_, Sxy_, Syy_);
+        double Components::*other = asked == &Components::nn ? &Components::nt : &Components::nn;
+        return {{right.*other, otherIsThis},
+                {transformed(a, Sxx_, 0, Syy_).*asked,
+                 QStringLiteral("This leaves out the shear stresses Sxy and Syx on the x and y planes.")},
+                {transformed(a, Sxx_, -Sxy_, Syy_).*asked,
+                 QStringLiteral("This has the Sxy term with the wrong sign; check the direction in which Sxy acts in "
+                                "the figure.")}};
+    }
+    // The angle typed into a calculator set to radians.
+    double inRadiansMode(double Components::*asked) const { return transformed(alpha_, Sxx_, Sxy_, Syy_).*asked; }
+
     // "shear stress (Snt)" or "normal stress (Snn)".
     virtual QString askedStress() const = 0;
     // The arrow of the asked component on the slanted face.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "frame/problem.h"
+#include "problems/test5/mohrslips.h"  // the slips several pages name alike
 
 namespace qv::test5 {
 

@@ -28,6 +28,14 @@ public:
                                "is to write down the equation of equilibrium in the direction of the unknown stress "
                                "component. The problem will be repeated later, with different data.")};
     }
+    // Measured from the y direction the plane gives the same value as Sxy turned round: one message names both.
+    QList<Slip> slips() const override {
+        return transformationSlips(&Components::nt, QStringLiteral("This is the normal stress Snn on the plane; the "
+                                                                   "question asks for the shear stress Snt."))
+               << Slip{inRadiansMode(&Components::nt),
+                       QStringLiteral("This takes the angle in radians; it is given in degrees (check the calculator's "
+                                      "mode).")};
+    }
 
 protected:
     QString askedStress() const override { return QStringLiteral("shear stress (Snt)"); }

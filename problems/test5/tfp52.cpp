@@ -1,6 +1,7 @@
 // Problem 2: the major principal stress, from the stresses on the x and y planes.
 #include <cmath>
 
+#include "problems/test5/mohrslips.h"
 #include "problems/test5/test5.h"
 #include "toolkit/canvas.h"
 #include "toolkit/notation.h"
@@ -40,6 +41,18 @@ public:
         return {QStringLiteral("The simplest way to derive this is using Mohr's circle, and then determining the "
                                "answer graphically or analytically, using Pythogoras' theorem to determine the radius "
                                "of the circle.")};
+    }
+    QList<Slip> slips() const override {
+        const double centre = (Sxx_ + Syy_) / 2.0, half = (Syy_ - Sxx_) / 2.0;
+        const double radius = std::sqrt(half * half + Sxy_ * Sxy_);
+        return {{centre - radius,
+                 QStringLiteral("This is the minor principal stress; the question asks for the major, the largest "
+                                "one.")},
+                {radius, QStringLiteral("This is the radius of Mohr's circle; the principal stress adds its centre, "
+                                        "(Sxx+Syy)/2.")},
+                radiusWithWholeDifference(centre + std::sqrt(4 * half * half + Sxy_ * Sxy_)),
+                {double(Syy_), QStringLiteral("This is the largest normal stress, Syy; with shear stresses on the "
+                                              "planes the major principal stress is larger.")}};
     }
     // A single blank between the answer and the explanation.
     QStringList response() const override { return QStringList{correctAnswerLine(), QStringLiteral(" ")} + explanation(); }

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "figures/mohrcircle.h"
+#include "problems/test5/mohrslips.h"
 #include "problems/test5/test5.h"
 #include "toolkit/canvas.h"
 #include "toolkit/notation.h"
@@ -53,6 +54,17 @@ public:
         return {QStringLiteral("The simplest way to derive this is by drawing Mohr's circle, and then drawing the "
                                "Mohr-Coulomb envelope through the origin and touching the circle. The slope of the "
                                "envelope is the friction angle.")};
+    }
+    QList<Slip> slips() const override {
+        const double centre = (Sxx_ + Syy_) / 2, diff = Syy_ - Sxx_;
+        const double wholeRadius = std::sqrt(diff * diff + Sxy_ * Sxy_);
+        return {{angleThroughOrigin(Syy_, Sxx_),
+                 QStringLiteral("This takes Syy and Sxx as the principal stresses; with shear stresses on their "
+                                "planes they are not.")},
+                radiusWithWholeDifference(toDegrees(std::asin(wholeRadius / centre))),
+                {45 + phi_ / 2, QStringLiteral("This is the angle of the failure plane with the major principal "
+                                               "plane, 45+phi/2; the friction angle is the slope of the envelope.")},
+                angleInRadians(phi_)};
     }
     QStringList response() const override { return QStringList{correctAnswerLine(), QStringLiteral(" ")} + explanation(); }
 

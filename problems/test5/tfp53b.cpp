@@ -23,6 +23,12 @@ public:
         return {QStringLiteral("This is the second time you appear to be unable to apply a transformation of stresses. "
                                "You really have to study the theory.")};
     }
+    // The calculator in radians is left out here: for these angles it lands among the other slips in about
+    // half the draws.
+    QList<Slip> slips() const override {
+        return transformationSlips(&Components::nn, QStringLiteral("This is the shear stress Snt on the plane; the "
+                                                                   "question asks for the normal stress Snn."));
+    }
 
 protected:
     QString askedStress() const override { return QStringLiteral("normal stress (Snn)"); }

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "problems/test5/cellproblem.h"
+#include "problems/test5/mohrslips.h"
 #include "problems/test5/test5.h"
 #include "toolkit/notation.h"
 
@@ -48,6 +49,17 @@ public:
         return {QStringLiteral("The minor principal stress is the cell pressure. The major principal stress is the "
                                "cell pressure plus the stress due to the vertical load. This determines the Mohr "
                                "circle. Because the cohesion is zero, the friction angle can now be determined.")};
+    }
+    QList<Slip> slips() const override {
+        const double load = F_ / (0.25 * kPi * 0.038 * 0.038) / 1000;  // the stress due to the vertical load, kPa
+        return {sampleDiameterAsRadius(angleThroughOrigin(s3_ + load / 4, s3_)),
+                {angleThroughOrigin(load, s3_),
+                 QStringLiteral("This takes the stress due to the vertical load alone as the major principal stress; "
+                                "it comes on top of the cell pressure.")},
+                {angleThroughOrigin(s3_ + 1000 * load, s3_),
+                 QStringLiteral("This takes F/A, in N/m² (Pa), as kPa; in kPa the stress of the load is a thousand "
+                                "times smaller.")},
+                angleInRadians(phi_)};
     }
 
 private:

@@ -41,6 +41,21 @@ public:
                                "s=sin(phi). The maximum shear stress is tan(phi) times the horizontal normal "
                                "stress.")};
     }
+    QList<Slip> slips() const override {
+        const double a = phi_ * kPi / 180, s = std::sin(a);
+        const double sh = sv_ * (1 - s * s) / (1 + s * s);
+        return {{std::tan(a) * sv_,
+                 QStringLiteral("This is tan(phi) times the vertical stress; failure occurs on vertical planes, where "
+                                "the normal stress is the smaller horizontal one.")},
+                {sh, QStringLiteral("This is the horizontal normal stress; the maximum shear stress is tan(phi) times "
+                                    "it.")},
+                {std::tan(a) * sv_ * (1 - s) / (1 + s),
+                 QStringLiteral("This uses Ka=(1-s)/(1+s) for the horizontal stress; in this test the factor is "
+                                "(1-s*s)/(1+s*s).")},
+                {(sv_ - sh) / 2,
+                 QStringLiteral("This is the radius of the Mohr circle; the shear stress on the vertical failure "
+                                "planes is tan(phi) times the horizontal stress.")}};
+    }
 
     QString figureDescription() const override {
         return QStringLiteral("A simple shear box: a yellow sample between two hinged silver walls under a loaded cap; "

@@ -63,6 +63,15 @@ public:
                 QStringLiteral("Note that some laboratories use the definitions p=(s1+s2+s3)/3 and q=(s1-s3). It "
                                "may be worthwhile to check.")};
     }
+    // The reading with p=(s1+s2+s3)/3 and q=s1-s3 is no slip: the response itself asks the student to check it.
+    QList<Slip> slips() const override {
+        const double slope = (q2_ - q1_) / (p2_ - p1_);
+        return {{toDegrees(std::atan(slope)),
+                 QStringLiteral("This takes the slope of the line through the two points as tan(phi); with p and q "
+                                "the centres and radii of the circles, it is sin(phi).")},
+                envelopeThroughOrigin(p1_ + q1_, p1_ - q1_), envelopeThroughOrigin(p2_ + q2_, p2_ - q2_),
+                angleInRadians(phi_)};
+    }
 
     int questionBoxHeight(const LayoutMetrics& m) const override { return int(roundEven(1.1 * m.FigureHeight)); }
     int responseHeight(const LayoutMetrics& m, int top) const override {

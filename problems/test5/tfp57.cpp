@@ -43,6 +43,14 @@ public:
         return {QStringLiteral("The undrained shear strength equals the maximum radius of the Mohr circle, that is "
                                "one half the maximum difference between the two principal stresses.")};
     }
+    QList<Slip> slips() const override {
+        return {{ds_, QStringLiteral("This is the whole additional vertical stress; the undrained shear strength is "
+                                     "half of it, the radius of the Mohr circle.")},
+                {(s3_ + ds_) / 2, QStringLiteral("This is half the major principal stress; the strength is half the "
+                                                 "difference between the two principal stresses.")},
+                {s3_ + ds_ / 2, QStringLiteral("This is the centre of the Mohr circle; the undrained shear strength is "
+                                               "its radius.")}};
+    }
 
 private:
     double s3_ = 0;  // cell pressure, kPa

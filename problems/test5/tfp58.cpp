@@ -49,6 +49,15 @@ public:
                 QStringLiteral("  p=(ds1+ds2+ds3)/3"), QStringLiteral("or, in triaxial conditions:"),
                 QStringLiteral("  p=ds3+(ds1-ds3)/3.")};
     }
+    QList<Slip> slips() const override {
+        return {{dsv_ / 3, QStringLiteral("This leaves out the increase of the cell pressure, which the pore water "
+                                          "carries in full.")},
+                {(dsv_ + 2 * ds3_) / 3,
+                 QStringLiteral("This takes ds1 as the additional vertical stress alone; the cell pressure raised the "
+                                "vertical stress too.")},
+                {dsv_ + ds3_, QStringLiteral("This gives the whole vertical increase to the pore water; it carries the "
+                                             "mean of the three increases.")}};
+    }
 
     int responseHeight(const LayoutMetrics& m, int top) const override {
         return m.LastRowTop + 2 * m.ButtonHeight - top;

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "problems/test5/cellproblem.h"
+#include "problems/test5/mohrslips.h"
 #include "problems/test5/test5.h"
 #include "toolkit/notation.h"
 
@@ -60,6 +61,19 @@ public:
                                "obtained analytically by writing down the relations between minor and major "
                                "principal stress in the two critical states."),
                 QStringLiteral("  ")};
+    }
+    QList<Slip> slips() const override {
+        // The principal stresses of a test at failure, the load's stress taken on `areaFactor` times the area.
+        auto major = [](const Test& t, double areaFactor) { return t.s3 + t.F / (areaFactor * kArea) / 1000; };
+        const Test& a = first_;
+        const Test& b = second_;
+        return {{angleTouching(major(a, 1), a.s3, major(b, 1), b.s3),
+                 QStringLiteral("This uses the total stresses; the friction angle follows from the effective ones, "
+                                "the total stresses less the pore pressure.")},
+                sampleDiameterAsRadius(
+                    angleTouching(major(a, 4) - a.u, a.s3 - a.u, major(b, 4) - b.u, b.s3 - b.u)),
+                envelopeThroughOrigin(major(a, 1) - a.u, a.s3 - a.u),
+                envelopeThroughOrigin(major(b, 1) - b.u, b.s3 - b.u)};
     }
 
     int responseHeight(const LayoutMetrics& m, int top) const override {

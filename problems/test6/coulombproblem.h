@@ -51,6 +51,9 @@ protected:
     virtual void limitDelta() = 0;
     virtual double coefficient() const = 0;
 
+    // The force of the coefficient K on the wall, kN/m.
+    double force(double K) const { return gamma * K * h * h / 2; }
+
     int alpha = 0, beta = 0;      // inclination of the wall and slope of the surface, degrees
     int phi = 0, delta = 0;       // friction angles of the sand and of the wall, degrees
     int h = 0, gamma = 0;         // height of the wall, m; volumetric weight, kN/m³

@@ -34,6 +34,21 @@ protected:
                fmt(dL, 3, 1) + QStringLiteral(" m, measured from the top of ") + QStringLiteral("the wall.");
     }
 
+    // The vertical stresses at the asked depth: the first step of the procedure.
+    struct Vertical {
+        double szz, p;  // total stress and pore pressure, kPa
+    };
+
+    // The slips of the last steps of the procedure, the same on both sides of the wall.
+    static Slip coefficientOnTotalStress(double value, const QString& K) {
+        return {value, QStringLiteral("This applies %1 to the total stress; it applies to the effective stress "
+                                      "Szz', and the pore pressure is added after.").arg(K)};
+    }
+    static Slip porePressureLeftOut(double value) {
+        return {value, QStringLiteral("This is the effective horizontal stress Sxx'; the total stress adds the pore "
+                                      "pressure p.")};
+    }
+
     int H0 = 0;                        // level difference, m
     int phi = 0;                       // friction angle, degrees
     double dR = 0, dL = 0;             // groundwater depths right and left, from the top of the wall, m

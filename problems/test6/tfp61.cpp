@@ -1,4 +1,6 @@
 // Problem 1: the stress just below a point load on an elastic half space (Boussinesq, Poisson's ratio zero).
+#include <cmath>
+
 #include "figures/pointload.h"
 #include "problems/test6/elasticproblem.h"
 #include "problems/test6/test6.h"
@@ -41,6 +43,21 @@ public:
     QStringList explanation() const override {
         if (k_ == 1) return {QStringLiteral("The formula is : Srr = -(1-2*nu)*P/(4*pi*z*z).")};
         return {QStringLiteral("The formula is : Szz = 3*P/(2*pi*z*z).")};
+    }
+    QList<Slip> slips() const override {
+        const double vertical = 3 * P_ / (6.2831852 * z_ * z_), horizontal = P_ / (z_ * z_ * 4 * kPi);
+        const Slip depthOnce{std::abs(correctAnswer()) * z_,
+                             QStringLiteral("This divides by z where the formula divides by z*z.")};
+        if (k_ == 1)
+            return {{vertical, QStringLiteral("This is the vertical stress below the force; the question asks for "
+                                              "the horizontal one.")},
+                    depthOnce,
+                    {2 * horizontal, QStringLiteral("This uses 2*pi where the formula of the horizontal stress has "
+                                                    "4*pi.")}};
+        return {{horizontal, QStringLiteral("This is the horizontal stress below the force; the question asks for the "
+                                            "vertical one.")},
+                depthOnce,
+                {vertical / 3, QStringLiteral("This leaves out the factor 3 of the formula.")}};
     }
 
     QString figureDescription() const override {

@@ -61,6 +61,13 @@ public:
                                "consulting."),
                 QStringLiteral("The same answer can also be obtained using Newmark's diagram.")};
     }
+    QList<Slip> slips() const override {
+        return {{4 * I_ * p_, QStringLiteral("This adds four corner rectangles, as for the point below the centre; the "
+                                             "point lies below one corner only.")},
+                {I_, QStringLiteral("This is the influence factor itself; the stress is the factor times the load.")},
+                {p_, QStringLiteral("This is the load at the surface; at depth the stress is the influence factor "
+                                    "times the load.")}};
+    }
 
     // Newmark's chart needs a square: the whole W × W bitmap is framed, below the figure area too.
     int responseHeight(const LayoutMetrics& m, int) const override { return 8 * (m.FigureTop / 2); }

@@ -45,6 +45,16 @@ public:
         return {QStringLiteral("The formula for this case is:"),
                 QStringLiteral("  Sxx=(2*p/pi)*[arctan(a/z)-a*z/(a*a+z*z)].")};
     }
+    QList<Slip> slips() const override {
+        const double A = std::atan(double(a_) / z_), C = double(a_) * z_ / (a_ * a_ + z_ * z_);
+        const double f = 2 * p_ / kPi;
+        return {{szz_, QStringLiteral("This is the vertical stress, with the term a*z/(a*a+z*z) added; the wall "
+                                      "takes the horizontal one.")},
+                {f * (A * 180 / kPi - C),
+                 QStringLiteral("This takes arctan(a/z) in degrees; in the formula the angle is in radians.")},
+                {f * A, QStringLiteral("This leaves out the term a*z/(a*a+z*z) of the formula.")},
+                {sxx_ / 2, QStringLiteral("This uses p/pi where the formula has 2*p/pi.")}};
+    }
     // This page parts the answer from its explanation by one blank, not two.
     QStringList response() const override {
         return QStringList{correctAnswerLine(), QStringLiteral(" ")} + explanation();

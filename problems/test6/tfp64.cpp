@@ -1,4 +1,7 @@
 // Problem 4: the vertical stress below two parallel line loads, Flamant's solution superposed.
+#include <array>
+#include <cmath>
+
 #include "problems/test6/elasticproblem.h"
 #include "problems/test6/test6.h"
 #include "toolkit/canvas.h"
@@ -15,13 +18,10 @@ public:
         a_ = (rng.random(20) + 32) * 0.1;
         z_ = (rng.random(20) + 32) * 0.1;
         s_ = rng.random(2);
-        const double x[2] = {s_ == 1 ? 0 : a_ / 2, s_ == 1 ? a_ : a_ / 2};
-        const double K = 2 * P_ / kPi;
         szz_ = sxx_ = 0;
-        for (double xi : x) {
-            const double r2 = xi * xi + z_ * z_;
-            szz_ += K * z_ * z_ * z_ / (r2 * r2);
-            sxx_ += K * xi * xi * z_ / (r2 * r2);
+        for (double xi : distances()) {
+            szz_ += vertical(xi);
+            sxx_ += horizontal(xi);
         }
     }
 
@@ -45,6 +45,19 @@ public:
     QStringList explanation() const override {
         return {QStringLiteral("The stresses can be calculated by superposition of the stresses caused by each of the "
                                "line loads separately. The basic solution is the Flamant solution.")};
+    }
+    QList<Slip> slips() const override {
+        const auto x = distances();
+        // Boussinesq's point load of the same magnitude at the same distance, for each load.
+        auto pointLoad = [&](double xi) {
+            return 3 * P_ * z_ * z_ * z_ / (2 * kPi * std::pow(xi * xi + z_ * z_, 2.5));
+        };
+        return {{vertical(x[0]), QStringLiteral("This counts one line load only; the stresses of the two loads are "
+                                                "added.")},
+                {sxx_, QStringLiteral("This is the horizontal normal stress; the question asks for the vertical one.")},
+                {pointLoad(x[0]) + pointLoad(x[1]),
+                 QStringLiteral("This uses Boussinesq's formula for a point load; a line load needs Flamant's "
+                                "solution.")}};
     }
     QStringList response() const override {
         return QStringList{correctAnswerLine(), QStringLiteral(" ")} + explanation();
@@ -73,6 +86,21 @@ public:
     }
 
 private:
+    // The horizontal distances of the point from the two loads, m.
+    std::array<double, 2> distances() const {
+        if (s_ == 1) return {0, a_};
+        return {a_ / 2, a_ / 2};
+    }
+    // Flamant's stresses below a line load at the horizontal distance x, kPa.
+    double vertical(double x) const {
+        const double r2 = x * x + z_ * z_;
+        return 2 * P_ / kPi * z_ * z_ * z_ / (r2 * r2);
+    }
+    double horizontal(double x) const {
+        const double r2 = x * x + z_ * z_;
+        return 2 * P_ / kPi * x * x * z_ / (r2 * r2);
+    }
+
     double P_ = 0;    // line load, kN/m
     double a_ = 0;    // distance between the loads, m
     double z_ = 0;    // depth, m

@@ -44,7 +44,7 @@ public:
     // Worked out when the question is written, as the student reads it.
     void entered(PageHost& host) override {
         fillLimit_ = host.metrics().FigureHeight / 6;
-        s_ = settlement();
+        s_ = settlement(Settlement{});
     }
     double correctAnswer() const override { return s_; }
 
@@ -57,6 +57,21 @@ public:
         return {QStringLiteral("This answer has been calculated by subdividing the soil into 40 thin layers, and then "
                                "calculating the deformation of each layer from the stresses before and after the "
                                "test.")};
+    }
+    // Worked out from the data, as the student would, whether or not the question has been written yet.
+    QList<Slip> slips() const override {
+        Settlement ln, oneLayer, fullLoad, tankToo;
+        ln.logOfTen = 1;
+        oneLayer.layers = 1;
+        fullLoad.spread = false;
+        tankToo.tankBefore = false;
+        return {{settlement(ln), QStringLiteral("This uses ln where the formula has log10: a factor 2.3.")},
+                {settlement(oneLayer), QStringLiteral("This takes the layer as one, with the stresses at its middle; "
+                                                      "they change too much with depth for that.")},
+                {settlement(fullLoad), QStringLiteral("This takes the full load at every depth; below the tank it "
+                                                      "spreads and decreases with depth.")},
+                {settlement(tankToo), QStringLiteral("This is the settlement by the tank and the water together; the "
+                                                     "question asks for the water test alone.")}};
     }
     QStringList response() const override {
         return QStringList{correctAnswerLine(), QStringLiteral(" ")} + explanation();
@@ -100,19 +115,28 @@ public:
     int WaterLevel = 0;  // pixels of water in the tank
 
 private:
-    double settlement() const {
+    // How the settlement is worked out: the course's way, or a slip's.
+    struct Settlement {
+        int layers = 40;
+        bool spread = true;       // the load decreases with depth below the tank
+        bool tankBefore = true;   // the empty tank loads the soil before the test
+        double logOfTen = std::log(10.0);
+    };
+
+    double settlement(const Settlement& way) const {
         constexpr double kGamma = 10.0;  // effective volumetric weight, kN/m³
-        constexpr int kLayers = 40;
-        const double dz = double(h_) / kLayers;
+        const double dz = double(h_) / way.layers;
+        // The load on the soil before the test, and the load the test adds.
+        const double before = way.tankBefore ? p0_ : 0, added = way.tankBefore ? q_ : q_ + p0_;
         double s = 0;
-        for (int i = 1; i <= kLayers; ++i) {
+        for (int i = 1; i <= way.layers; ++i) {
             const double z = i * dz - dz / 2;
             const double R = std::sqrt(z * z + D_ * D_ / 4.0);
             // The vertical stress factor on the axis below a uniformly loaded circle.
-            const double f = 1 - z * z * z / (R * R * R);
-            const double s0 = kGamma * z + p0_ * f;
-            const double s1 = s0 + q_ * f;
-            s += dz * std::log(s1 / s0) / (std::log(10.0) * C10_);
+            const double f = way.spread ? 1 - z * z * z / (R * R * R) : 1;
+            const double s0 = kGamma * z + before * f;
+            const double s1 = s0 + added * f;
+            s += dz * std::log(s1 / s0) / (way.logOfTen * C10_);
         }
         return s;
     }

@@ -34,6 +34,16 @@ public:
     QStringList explanation() const override {
         return {QStringLiteral("The formula is : Kp=(1+sin(phi))/(1-sin(phi)).")};
     }
+    QList<Slip> slips() const override {
+        const double s = std::sin(phi_ * kPi / 180), calculatorInRadians = std::sin(phi_);
+        return {{Ka_, QStringLiteral("This is the coefficient of active earth pressure Ka; the passive one is its "
+                                     "inverse.")},
+                {std::sqrt(Kp_), QStringLiteral("This is tan(45+phi/2); Kp is its square.")},
+                {1 - s, QStringLiteral("This is the coefficient of neutral earth pressure, 1-sin(phi); the question "
+                                       "asks for the passive one.")},
+                {(1 + calculatorInRadians) / (1 - calculatorInRadians),
+                 QStringLiteral("This takes phi in radians; it is given in degrees (check the calculator's mode).")}};
+    }
 
     QString figureDescription() const override {
         return QStringLiteral("A yellow square soil element with short vertical arrows pressing on its top and bottom "

@@ -45,6 +45,17 @@ public:
                                     "sin(alpha-delta).");
         return lines;
     }
+    // Twice the answer (the 1/2 of the triangle of stresses left out) is not named: what the page answers
+    // to it is its note alone.
+    QList<Slip> slips() const override {
+        return {{P, QStringLiteral("This is the whole force on the wall; the question asks for its horizontal "
+                                   "component.")},
+                {std::cos(radians(alpha - delta)) * P,
+                 QStringLiteral("This takes cos(alpha-delta) for the horizontal component; it is sin(alpha-delta) "
+                                "times the force.")},
+                {std::sin(radians(90 - delta)) * force(activeCoefficient(90, beta, phi, delta)),
+                 QStringLiteral("This takes the wall as vertical; its back is inclined at alpha to the horizontal.")}};
+    }
 
     QString figureDescription() const override {
         return QStringLiteral("A retaining wall with an inclined back moves a little away from the dry sand behind it, "
@@ -58,7 +69,11 @@ protected:
     void limitDelta() override {
         if (delta > 2 * (phi / 3)) delta = 2 * (phi / 3);
     }
-    double coefficient() const override {
+    double coefficient() const override { return activeCoefficient(alpha, beta, phi, delta); }
+
+private:
+    // Coulomb's active coefficient for a wall at `alpha` and a surface at `beta` to the horizontal, degrees.
+    static double activeCoefficient(int alpha, int beta, int phi, int delta) {
         const double a = radians(alpha), b = radians(beta), f = radians(phi), d = radians(delta);
         const double root = std::sqrt(std::sin(f + d) * std::sin(f - b) / (std::sin(a - d) * std::sin(a + b)));
         const double sa = std::sin(a);

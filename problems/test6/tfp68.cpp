@@ -50,6 +50,18 @@ public:
             lines << QStringLiteral("Also note that the total force should be calculated, not the horizontal component.");
         return lines;
     }
+    // The horizontal component has its own note above and is no slip of its own; twice the force (the 1/2 of
+    // the triangle of stresses left out) is not named, as on the active page.
+    QList<Slip> slips() const override {
+        const double s = std::sin(radians(phi));
+        const double rankine = (1 + s) / (1 - s);  // a smooth vertical wall, a level surface
+        return {{force(passiveCoefficient(alpha, beta, phi, -delta)),
+                 QStringLiteral("This takes the wall friction delta positive; in the passive case it is negative.")},
+                {force(rankine), QStringLiteral("This is Rankine's passive force, for a smooth wall and a level "
+                                                      "surface; here the wall has friction and the surface slopes.")},
+                {force(passiveCoefficient(alpha, 0, phi, delta)),
+                 QStringLiteral("This takes the surface as level; it slopes at beta to the horizontal.")}};
+    }
 
     QString figureDescription() const override {
         return QStringLiteral("A vertical wall is pushed into the sand behind it, whose surface slopes upward, and the "
@@ -64,14 +76,18 @@ protected:
     void limitDelta() override {
         if (delta < -2 * (phi / 3)) delta = -2 * (phi / 3);
     }
-    double coefficient() const override {
+    double coefficient() const override { return passiveCoefficient(alpha, beta, phi, delta); }
+
+private:
+    // Coulomb's passive coefficient for a wall at `alpha` and a surface at `beta` to the horizontal, degrees;
+    // the wall friction `delta` is negative.
+    static double passiveCoefficient(int alpha, int beta, int phi, int delta) {
         const double a = radians(alpha), b = radians(beta), f = radians(phi), d = radians(delta);
         const double root = std::sqrt(std::sin(f - d) * std::sin(f + b) / (std::sin(a - d) * std::sin(a + b)));
         const double sa = std::sin(a);
         return std::pow(std::sin(a - f), 2) / (sa * sa * std::sin(a - d) * std::pow(1 - root, 2));
     }
 
-private:
     bool posed_ = false;
 };
 

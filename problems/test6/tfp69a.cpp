@@ -19,13 +19,10 @@ public:
         z = d2 + (rng.random(6) + 10) * 0.1;
         dL = (rng.random(6) + 35) * 0.1;
 
-        const double szz = 16 * dR + 20 * (z - dR);
-        const double p = 10 * (z - dR);
-        const double s = std::sin(radians(phi));
-        const double Ka = (1 - s) / (1 + s);
+        const Vertical v = vertical();
         // Sand takes no tension.
-        const double sxxEffective = std::max(0.0, Ka * (szz - p));
-        sxx_ = sxxEffective + p;
+        const double sxxEffective = std::max(0.0, Ka() * (v.szz - v.p));
+        sxx_ = sxxEffective + v.p;
     }
 
     QString figureDescription() const override {
@@ -56,8 +53,23 @@ public:
                 QStringLiteral("2. Szz'=Szz-p,"), QStringLiteral("4. If Sxx'<0 then Sxx'=0,"),
                 QStringLiteral("5. Sxx=Sxx'+p.")};
     }
+    QList<Slip> slips() const override {
+        const Vertical v = vertical();
+        const double effective = v.szz - v.p;
+        return {coefficientOnTotalStress(Ka() * v.szz, QStringLiteral("Ka")),
+                porePressureLeftOut(Ka() * effective),
+                {effective / Ka() + v.p,
+                 QStringLiteral("This uses the passive coefficient Kp; the retained soil pushes the wall: active, "
+                                "Ka.")}};
+    }
 
 private:
+    Vertical vertical() const { return {16 * dR + 20 * (z - dR), 10 * (z - dR)}; }
+    double Ka() const {
+        const double s = std::sin(radians(phi));
+        return (1 - s) / (1 + s);
+    }
+
     double sxx_ = 0;  // kPa
 };
 

@@ -18,12 +18,8 @@ public:
         z = H0 + (rng.random(6) + 10) * 0.1;
         dL = (rng.random(6) + 35) * 0.1;
 
-        // The water stands above the excavated surface at depth H0.
-        const double szz = 10 * (H0 - dL) + 20 * (z - H0);
-        const double p = 10 * (z - dL);
-        const double s = std::sin(radians(phi));
-        const double Kp = (1 + s) / (1 - s);
-        sxx_ = Kp * (szz - p) + p;
+        const Vertical v = vertical();
+        sxx_ = Kp() * (v.szz - v.p) + v.p;
     }
 
     QString figureDescription() const override {
@@ -48,8 +44,22 @@ public:
                 QStringLiteral("2. Szz'=Szz-p,"), QStringLiteral("3. Sxx'=Kp*Szz'+2*c*sqrt(Kp),"),
                 QStringLiteral("4. Sxx=Sxx'+p.")};
     }
+    QList<Slip> slips() const override {
+        const Vertical v = vertical();
+        const double effective = v.szz - v.p;
+        return {{effective / Kp() + v.p, QStringLiteral("This uses the active coefficient Ka; below the excavation "
+                                                        "the wall pushes into the soil: passive, Kp.")},
+                porePressureLeftOut(Kp() * effective), coefficientOnTotalStress(Kp() * v.szz, QStringLiteral("Kp"))};
+    }
 
 private:
+    // The water stands above the excavated surface at depth H0.
+    Vertical vertical() const { return {10 * (H0 - dL) + 20 * (z - H0), 10 * (z - dL)}; }
+    double Kp() const {
+        const double s = std::sin(radians(phi));
+        return (1 + s) / (1 - s);
+    }
+
     double sxx_ = 0;  // kPa
 };
 
