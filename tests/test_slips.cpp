@@ -5,13 +5,7 @@
 
 #include "frame/slips.h"
 #include "frame/testconfig.h"
-#include "problems/test1/test1.h"
-#include "problems/test2/test2.h"
-#include "problems/test3/test3.h"
-#include "problems/test4/test4.h"
-#include "problems/test5/test5.h"
-#include "problems/test6/test6.h"
-#include "problems/test7/test7.h"
+#include "problems/catalogue.h"
 #include "tests/support.h"
 
 using namespace qv;
@@ -199,14 +193,14 @@ void SlipsTest::everyPageNamesOnlySlipsThatCanBeToldApart_data() {
 // within twice the tolerance of it, and no answer can match two named slips at once.
 void SlipsTest::everyPageNamesOnlySlipsThatCanBeToldApart() {
     QFETCH(int, test);
-    using Make = std::unique_ptr<Problem> (*)(int);
-    const Make makers[] = {test1::makeProblem, test2::makeProblem, test3::makeProblem, test4::makeProblem,
-                           test5::makeProblem, test6::makeProblem, test7::makeProblem};
     const TestConfig& config = testConfig(test);
     for (int k = 1; k <= 10; ++k) {
         const std::string key = config.problemPages[k - 1].toStdString();
         for (quint64 seed = 1; seed <= 500; ++seed) {
-            const auto p = drawnAt(seed, key, [&] { return makers[test - 1](k); }, Randomized::Yes);
+            // As the student first sees the page: some pages work out their answer only when opened.
+            Rng::setTestSeed(seed);
+            const auto p = firstOpening(test, k);
+            Rng::setTestSeed(std::nullopt);
             const QList<Slip> named = namedSlips(*p);
             const double tol = p->tolerancePercent();
             const bool choice = p->check().kind == AnswerCheck::Kind::Choice;

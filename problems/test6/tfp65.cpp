@@ -20,7 +20,7 @@ public:
         p0_ = rng.random(12) + 16;
         q_ = 10 * rng.random(7) + 70;
         // Known before the page is opened, for a printed key.
-        s_ = settlement();
+        s_ = settlement(Settlement{});
     }
 
     QStringList question() const override {
