@@ -29,13 +29,6 @@ bool coincide(const Problem& p, double x, double y) {
     return std::abs(a - b) * 100.0 <= p.tolerancePercent() * (std::abs(a) + std::abs(b)) * (1 + 1e-9);
 }
 
-// The same value, but for the rounding of how it was computed: a page slip that is a shared slip by
-// another, more specific, name (the answer in kN where N are asked).
-bool same(const Problem& p, double x, double y) {
-    const double a = compared(p, x), b = compared(p, y);
-    return std::abs(a - b) <= 1e-9 * std::max(std::abs(a), std::abs(b));
-}
-
 // Too close to the correct answer to be told from a near miss of it.
 bool nearMiss(const Problem& p, double slip) {
     const double c = p.correctAnswer();
@@ -84,16 +77,15 @@ QList<Slip> namedSlips(const Problem& problem) {
     for (const Slip& s : sharedSlips(problem))
         if (std::isfinite(s.value) && s.value != 0 && !nearMiss(problem, s.value)) shared.append(s);
 
-    // Two slips one answer could match are both left out, the page's own and the shared ones alike; but a
-    // page slip that is exactly a shared one names it more precisely, and the shared one gives way.
+    // Two of the page's slips one answer could match are both left out. A shared slip one answer could
+    // match with a page slip gives way to it: the page knows its formula, and its sentence is the more
+    // specific name (the answer in m/s² where g is asked is also "ten times too large").
     QList<bool> ownAlone(own.size(), true), sharedAlone(shared.size(), true);
     for (qsizetype i = 0; i < own.size(); ++i) {
         for (qsizetype j = i + 1; j < own.size(); ++j)
             if (coincide(problem, own[i].value, own[j].value)) ownAlone[i] = ownAlone[j] = false;
-        for (qsizetype j = 0; j < shared.size(); ++j) {
-            if (same(problem, own[i].value, shared[j].value)) sharedAlone[j] = false;
-            else if (coincide(problem, own[i].value, shared[j].value)) ownAlone[i] = sharedAlone[j] = false;
-        }
+        for (qsizetype j = 0; j < shared.size(); ++j)
+            if (coincide(problem, own[i].value, shared[j].value)) sharedAlone[j] = false;
     }
     QList<Slip> named;
     for (qsizetype i = 0; i < own.size(); ++i)

@@ -17,8 +17,8 @@ struct Slip {
 
 // The slips that may be named for the problem's drawn data, in the order they are tried: the page's
 // own first, then the shared ones. Left out: a slip the answer could not be told from a near miss of the
-// correct answer (within twice the tolerance), and any two slips one answer could match at once, unless
-// the page's slip is exactly the shared one under a more specific name (then only the shared one goes).
+// correct answer (within twice the tolerance), two page slips one answer could match at once, and a
+// shared slip that could be mistaken for one of the page's (the page's more specific sentence is named).
 QList<Slip> namedSlips(const Problem& problem);
 
 // The message of the first named slip `answer` matches within the page's tolerance, taken relative to

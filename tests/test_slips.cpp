@@ -84,10 +84,11 @@ void SlipsTest::pageSlipsComeBeforeSharedOnes() {
     QVERIFY(slipMessage(SlipFixture(), 100).contains("10 times too large"));
     // The shared slip that could be taken for the page's is left out altogether.
     for (const Slip& s : namedSlips(p)) QVERIFY(s.message == inCm || std::abs(s.value - 100) > 20);
-    // A page slip that only happens to lie near ten times the answer could be either slip: neither is named.
-    SlipFixture near({{103, QStringLiteral("This adds the water twice.")}});
-    QCOMPARE(slipMessage(near, 103), QString());
-    QCOMPARE(slipMessage(near, 100), QString());
+    // Near ten times the answer, not on it: the page's sentence still takes the place of the shared one.
+    const QString inMs2 = QStringLiteral("This is in m/s²; the question asks for multiples of g.");
+    SlipFixture near({{98.1, inMs2}});
+    QCOMPARE(slipMessage(near, 98.1), inMs2);
+    QCOMPARE(slipMessage(near, 100), inMs2);
     QVERIFY(slipMessage(near, 1000).contains("100 times too large"));
 }
 
