@@ -2,7 +2,8 @@
 # section, the Qt runtime it depends on, that it carries the programs, launchers and metadata, and that
 # lintian finds no error and no warning in it, nor a binary built without Debian's hardening.
 #
-#   cmake -DBUILD_DIR=DIR -DWORK=DIR -DPROGRAMS=A,B -P check_deb.cmake
+#   cmake -DBUILD_DIR=DIR -DWORK=DIR -DPROGRAMS=A,B [-DLINT=OFF] -P check_deb.cmake
+# LINT=OFF leaves lintian out, for a package made from a sanitizer or debug build.
 cmake_minimum_required(VERSION 3.24)
 string(REPLACE "," ";" PROGRAMS "${PROGRAMS}")
 
@@ -10,8 +11,11 @@ find_program(DPKG_DEB dpkg-deb)
 if(NOT DPKG_DEB)
   message(FATAL_ERROR "dpkg-deb is missing: the Debian package cannot be inspected")
 endif()
+if(NOT DEFINED LINT)
+  set(LINT ON)
+endif()
 find_program(LINTIAN lintian)
-if(NOT LINTIAN)
+if(LINT AND NOT LINTIAN)
   message(FATAL_ERROR "lintian is missing: install the Debian package lintian")
 endif()
 get_filename_component(cmake_bin "${CMAKE_COMMAND}" DIRECTORY)
@@ -54,16 +58,18 @@ endforeach()
 
 # Warnings count as errors do. The hardening tags are informational to lintian, so they are looked for
 # by name among everything it has to say.
-execute_process(COMMAND "${LINTIAN}" --fail-on error,warning --display-info --pedantic --no-tag-display-limit
-                        "${debs}"
-                RESULT_VARIABLE rc OUTPUT_VARIABLE said ERROR_VARIABLE said)
-if(NOT rc EQUAL 0)
-  string(APPEND problems "  lintian finds errors or warnings:\n${said}\n")
+if(LINT)
+  execute_process(COMMAND "${LINTIAN}" --fail-on error,warning --display-info --pedantic --no-tag-display-limit
+                          "${debs}"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE said ERROR_VARIABLE said)
+  if(NOT rc EQUAL 0)
+    string(APPEND problems "  lintian finds errors or warnings:\n${said}\n")
+  endif()
+  string(REGEX MATCHALL "[^\n]*hardening-no-[^\n]*" unhardened "${said}")
+  foreach(line IN LISTS unhardened)
+    string(APPEND problems "  built without hardening: ${line}\n")
+  endforeach()
 endif()
-string(REGEX MATCHALL "[^\n]*hardening-no-[^\n]*" unhardened "${said}")
-foreach(line IN LISTS unhardened)
-  string(APPEND problems "  built without hardening: ${line}\n")
-endforeach()
 
 if(problems)
   message(FATAL_ERROR "${debs} is wrong:\n${problems}")
