@@ -5,6 +5,18 @@
 
 namespace qv::test2 {
 
+// On a choice page, the number (1, 2, ...) of the option whose text holds `words`: the slip a wrong option
+// stands for follows the option wherever the drawn order puts it. 0 where no option does.
+template <typename Options>
+int optionHolding(const Options& options, const char* words) {
+    int number = 0;
+    for (const char* option : options) {
+        ++number;
+        if (QString::fromUtf8(option).contains(QLatin1String(words))) return number;
+    }
+    return 0;
+}
+
 // The total stress where the page asks for the effective stress.
 inline Slip totalForEffective(double total) {
     return {total,

@@ -1,5 +1,6 @@
 // Problem 3: the best definition of effective stress, one of five options, beside a packing of grains.
 #include "figures/grainpacking.h"
+#include "problems/test2/stressslips.h"
 #include "problems/test2/test2.h"
 
 namespace qv::test2 {
@@ -72,11 +73,7 @@ public:
 
 private:
     // The number of the option whose text holds `words`, in the order k puts them.
-    int optionAbout(const char* words) const {
-        for (int i = 0; i < 4; ++i)
-            if (QString::fromUtf8(kOptions[k_ - 1][i]).contains(QLatin1String(words))) return i + 1;
-        return 0;
-    }
+    int optionAbout(const char* words) const { return optionHolding(kOptions[k_ - 1], words); }
 
     int k_ = 1;  // position of the right option
     mutable Rng packing_{"TFP23 packing"};

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "problems/test2/tankdrop.h"
+#include "problems/test2/stressslips.h"
 #include "problems/test2/test2.h"
 #include "toolkit/notation.h"
 
@@ -79,12 +80,7 @@ public:
 
 private:
     // The number of the option whose text holds `words`, in the order k puts them.
-    int optionAbout(const char* words) const {
-        const auto& options = kOptions[std::size_t(k_ - 1)];
-        for (std::size_t i = 0; i < options.size(); ++i)
-            if (QString::fromLatin1(options[i]).contains(QLatin1String(words))) return int(i) + 1;
-        return 0;
-    }
+    int optionAbout(const char* words) const { return optionHolding(kOptions[std::size_t(k_ - 1)], words); }
 
     int k_ = 1;  // the position of the right option
 };
