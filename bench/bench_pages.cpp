@@ -5,6 +5,7 @@
 // Usage: bench_pages PROGRAM [IDLE_SECONDS]
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
@@ -89,11 +90,20 @@ int main(int argc, char** argv) {
     awaitPaint(menu);
 
     long privatePeak = qv::bench::statusKiB("RssAnon");
-    for (const auto& page : program->pages) {
+    // The first opening of a page makes it: from the press of its button to its first paint.
+    double slowestFirstMs = 0;
+    QString slowestFirst;
+    for (const QString& pageClass : program->pageClasses()) {
+        QElapsedTimer firstOpening;
+        firstOpening.start();
+        qv::Form* page = program->page(pageClass);
+        if (!page) continue;
         // As a menu button does it: the menu goes, then the page opens.
         menu->hide();
         page->open(page->openingControl());
-        awaitPaint(page.get());
+        awaitPaint(page);
+        const double firstMs = firstOpening.nsecsElapsed() / 1e6;
+        if (firstMs > slowestFirstMs) slowestFirstMs = firstMs, slowestFirst = pageClass;
         run(100);
         privatePeak = std::max(privatePeak, qv::bench::statusKiB("RssAnon"));
         // Back the way the student goes: the page's own return button.
@@ -110,6 +120,7 @@ int main(int argc, char** argv) {
         awaitPaint(menu);
     }
     std::printf("%s: %zu pages opened, peak RSS %ld KiB\n", argv[1], program->pages.size(), peakKiB());
+    std::printf("%s: slowest first opening %.1f ms (%s)\n", argv[1], slowestFirstMs, qPrintable(slowestFirst));
     std::printf("%s: private memory at the heaviest page %ld KiB\n", argv[1], privatePeak);
 
     if (idleSeconds > 0) {

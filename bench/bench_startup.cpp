@@ -1,6 +1,7 @@
 // Start-up of one program, from process start to its menu painted and ready for
 // input: what the program's main does, ending right after the menu's first paint.
 // Usage: bench_startup PROGRAM [--phases]   (Quarvel1, QuarvelSummary)
+// bench_startup_PROGRAM is the same linked as that program is, with its own pages only.
 // --phases prints how long each step of the start took, to standard error.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -10,7 +11,11 @@
 #include <unistd.h>
 
 #include "bench/firstpaint.h"
+#ifdef QUARVEL_PARTS
+#include "programs/builders.h"
+#else
 #include "programs/program.h"
+#endif
 
 namespace {
 
@@ -53,7 +58,12 @@ int main(int argc, char** argv) {
     phases.mark("QApplication");
     qv::initApplication(name);
     phases.mark("initApplication");
+#ifdef QUARVEL_PARTS
+    // Linked as the program itself is: its own pages only.
+    auto program = name == QLatin1String(QUARVEL_PARTS.name) ? QUARVEL_PARTS.build(QUARVEL_PARTS) : nullptr;
+#else
     auto program = qv::buildProgram(name);
+#endif
     if (!program) {
         std::fprintf(stderr, "unknown program %s\n", argv[1]);
         return 2;

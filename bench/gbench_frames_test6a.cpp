@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
     initApplication(QStringLiteral("Quarvel6"));
     Timer::setManualClock(true);
     program = buildProgram(QStringLiteral("Quarvel6"));
+    program->makeAllPages();
 
     for (const char* cls : {"TFP67", "TFP68"})
         benchmark::RegisterBenchmark((std::string(cls) + "/wall shift 6").c_str(), BM_ProblemLastStep, cls)

@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
     initApplication(QStringLiteral("Quarvel6"));
     Timer::setManualClock(true);
     program = buildProgram(QStringLiteral("Quarvel6"));
+    program->makeAllPages();
 
     benchmark::RegisterBenchmark("TFP65/tank full", BM_TankFull)->UseManualTime()->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("TFP62/Newmark chart paint", BM_Paint, "TFP62")->Unit(benchmark::kMicrosecond);

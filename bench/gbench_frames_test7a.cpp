@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
     initApplication(QStringLiteral("Quarvel7"));
     Timer::setManualClock(true);
     program = buildProgram(QStringLiteral("Quarvel7"));
+    program->makeAllPages();
 
     for (const char* cls : {"TFP71", "TFH71"})
         benchmark::RegisterBenchmark((std::string(cls) + "/growing load tick").c_str(), BM_GrowingLoadTick, cls)

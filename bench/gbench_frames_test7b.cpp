@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
     initApplication(QStringLiteral("Quarvel7"));
     Timer::setManualClock(true);
     program = buildProgram(QStringLiteral("Quarvel7"));
+    program->makeAllPages();
 
     for (const char* cls : {"TFP76", "TFH74"})
         benchmark::RegisterBenchmark((std::string(cls) + "/frame").c_str(), BM_RigFrame, cls)

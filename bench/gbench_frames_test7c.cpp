@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
     initApplication(QStringLiteral("Quarvel7"));
     Timer::setManualClock(true);
     program = buildProgram(QStringLiteral("Quarvel7"));
+    program->makeAllPages();
 
     // The heaviest frames: the block still high in the water, the water lowest, the dike turned furthest.
     const struct {

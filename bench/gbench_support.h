@@ -40,8 +40,7 @@ inline Program& programOf(const QString& name) {
 }
 
 inline Form* page(const QString& programName, const char* cls) {
-    for (const auto& p : programOf(programName).pages)
-        if (p->formClass() == QLatin1String(cls)) return p.get();
+    if (Form* p = programOf(programName).page(QLatin1String(cls))) return p;
     std::fprintf(stderr, "no page %s in %s\n", cls, qPrintable(programName));
     std::abort();
 }

@@ -4,6 +4,8 @@ set(runs
   "bench_minimal_qt|--private-memory"
   "bench_startup|Quarvel1"
   "bench_startup|QuarvelSummary"
+  "bench_startup_Quarvel3|Quarvel3"
+  "bench_startup_QuarvelSummary|QuarvelSummary"
   "bench_pages|Quarvel1|0.1"
   "bench_pages|QuarvelSummary|0.1"
   "Quarvel3|--answer-key|5|--output|bench-smoke-key.pdf")

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/answer.h"
+#include "frame/testconfig.h"
 #include "toolkit/canvas.h"
 
 namespace qv {
@@ -59,6 +60,15 @@ void drawProblemData(Problem& problem, Rng& pageStream) {
 void openFirstTime(Problem& problem) {
     problem.opened();
     problem.restartAnimation();
+}
+
+std::unique_ptr<Problem> firstOpening(ProblemFactory make, int test, int k) {
+    auto problem = make ? make(k) : nullptr;
+    if (!problem) return nullptr;
+    Rng pageStream(testConfig(test).problemPages.at(k - 1).toStdString());
+    drawProblemData(*problem, pageStream);
+    openFirstTime(*problem);
+    return problem;
 }
 
 void drawFigure(QImage& target, QPoint at, const Problem& problem, const LayoutMetrics& m, FigureBitmap& bitmap) {

@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 #include "frame/slips.h"
@@ -152,6 +153,14 @@ void drawProblemData(Problem& problem, Rng& pageStream);
 // The problem as the student first sees it: its data drawn (above), the page opened once and its
 // animation at its start.
 void openFirstTime(Problem& problem);
+
+// Problem k (1 .. 10) of one test, its data not drawn; nullptr for any other k. Each test has one, and a
+// program is handed its own test's, so that it carries no other test's pages.
+using ProblemFactory = std::unique_ptr<Problem> (*)(int k);
+
+// Problem k of test `test`, made by `make`, as the student first sees it on its page under the test code
+// in use: drawn from the page's keyed stream by the recipe above, and opened once.
+std::unique_ptr<Problem> firstOpening(ProblemFactory make, int test, int k);
 
 // The figure of `problem` with its frame, drawn onto `target` with the figure's top-left corner at
 // `at`, as the page draws it (an off-screen figure goes through `bitmap`).

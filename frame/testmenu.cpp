@@ -79,7 +79,7 @@ void TestMenu::FormCreate() {
         mark->hide();
         Results[k - 1] = mark;
     }
-    lessonPages_.assign(LessonButtons.size(), nullptr);
+    lessonPages_.assign(LessonButtons.size(), PageSlot());
 
     m.LastRowTop = rowTop(10);
     m.FigureTop = Panel_->height() + gap;
@@ -160,8 +160,8 @@ void TestMenu::Opentest() {
     }
 }
 
-void TestMenu::setProblemPage(int k, Form* page) { problemPages_.at(std::size_t(k - 1)) = page; }
-void TestMenu::setLessonPage(int k, Form* page) { lessonPages_.at(std::size_t(k - 1)) = page; }
+void TestMenu::setProblemPage(int k, PageSlot page) { problemPages_.at(std::size_t(k - 1)) = std::move(page); }
+void TestMenu::setLessonPage(int k, PageSlot page) { lessonPages_.at(std::size_t(k - 1)) = std::move(page); }
 
 void TestMenu::ButtonOpenClick() {
     TestStarted = true;
@@ -171,14 +171,14 @@ void TestMenu::ButtonOpenClick() {
 }
 
 void TestMenu::ProblemButtonClick(int k) {
-    Form* page = problemPages_.at(std::size_t(k - 1));
+    Form* page = problemPages_.at(std::size_t(k - 1)).open();
     if (!page) return;
     hide();
     page->open(page->openingControl());
 }
 
 void TestMenu::LessonButtonClick(int k) {
-    Form* page = lessonPages_.at(std::size_t(k - 1));
+    Form* page = lessonPages_.at(std::size_t(k - 1)).open();
     if (!page) return;
     hide();
     page->open(page->openingControl());
@@ -244,7 +244,7 @@ QString TestMenu::saveResults(const QString& file) const {
     sheet.score = scoreLine();
     for (int k = 1; k <= 10; ++k) {
         ResultSheet::Row row{k, {}, {}, {}};
-        if (auto* page = qobject_cast<ProblemPage*>(problemPages_.at(std::size_t(k - 1))); page && page->answered()) {
+        if (auto* page = qobject_cast<ProblemPage*>(problemPages_.at(std::size_t(k - 1)).made()); page && page->answered()) {
             row.typed = page->typedAnswer();
             row.verdict = page->answeredCorrectly() ? page->problem().rightVerdict() : page->problem().wrongVerdict();
             row.correctAnswerLine = page->problem().correctAnswerLine();

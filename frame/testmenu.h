@@ -10,6 +10,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/layout.h"
+#include "toolkit/pageslot.h"
 
 namespace qv {
 
@@ -23,9 +24,11 @@ public:
     const QString& titlePrefix() const { return TitlePrefix; }
     bool testStarted() const { return TestStarted; }
 
-    // The page problem button k opens, and the page lesson button k opens.
-    void setProblemPage(int k, Form* page);
-    void setLessonPage(int k, Form* page);
+    // The page problem button k opens, and the page lesson button k opens (made when first opened).
+    void setProblemPage(int k, PageSlot page);
+    void setLessonPage(int k, PageSlot page);
+    void setProblemPage(int k, Form* page) { setProblemPage(k, existingPage(page)); }
+    void setLessonPage(int k, Form* page) { setLessonPage(k, existingPage(page)); }
 
     // The first problem still open after Start; Start before.
     QWidget* firstControl() override;
@@ -83,8 +86,8 @@ private:
     LayoutMetrics metrics_;
     bool TestStarted = false;
     bool endOfTestShown_ = false;
-    std::array<Form*, 10> problemPages_{};
-    std::vector<Form*> lessonPages_;
+    std::array<PageSlot, 10> problemPages_{};
+    std::vector<PageSlot> lessonPages_;
 };
 
 }  // namespace qv

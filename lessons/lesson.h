@@ -2,6 +2,7 @@
 // What a program tells a lesson page when it creates it.
 #include <QString>
 #include <memory>
+#include <span>
 
 #include "toolkit/form.h"
 #include "toolkit/layout.h"
@@ -17,7 +18,26 @@ struct LessonContext {
     BuildControls build = BuildControls::Now;
 };
 
-// The lesson page of class cls ("TFH12"), or nullptr while that lesson is not part of the suite yet.
+struct LessonEntry {
+    const char* cls;
+    bool inSummary;
+    std::unique_ptr<Form> (*make)(const LessonContext&);
+};
+using LessonTable = std::span<const LessonEntry>;
+
+// The lessons of each chapter. A table per chapter, each in a file of its own, so that a test program
+// links the lessons of its own chapter only.
+LessonTable chapter1Lessons();
+LessonTable chapter2Lessons();
+LessonTable chapter3Lessons();
+LessonTable chapter4Lessons();
+LessonTable chapter5Lessons();
+LessonTable chapter6Lessons();
+LessonTable chapter7Lessons();
+
+// The lesson page of class cls ("TFH12") from the table, or nullptr where the table has none for this program.
+std::unique_ptr<Form> makeLesson(LessonTable table, const QString& cls, const LessonContext& context);
+// The same from every chapter.
 std::unique_ptr<Form> makeLesson(const QString& cls, const LessonContext& context);
 
 }  // namespace qv

@@ -1,6 +1,5 @@
 #include "problems/catalogue.h"
 
-#include "frame/testconfig.h"
 #include "problems/test1/test1.h"
 #include "problems/test2/test2.h"
 #include "problems/test3/test3.h"
@@ -11,26 +10,24 @@
 
 namespace qv {
 
-std::unique_ptr<Problem> makeProblem(int test, int k) {
+ProblemFactory problemFactory(int test) {
     switch (test) {
-    case 1: return test1::makeProblem(k);
-    case 2: return test2::makeProblem(k);
-    case 3: return test3::makeProblem(k);
-    case 4: return test4::makeProblem(k);
-    case 5: return test5::makeProblem(k);
-    case 6: return test6::makeProblem(k);
-    case 7: return test7::makeProblem(k);
+    case 1: return &test1::makeProblem;
+    case 2: return &test2::makeProblem;
+    case 3: return &test3::makeProblem;
+    case 4: return &test4::makeProblem;
+    case 5: return &test5::makeProblem;
+    case 6: return &test6::makeProblem;
+    case 7: return &test7::makeProblem;
     }
     return nullptr;
 }
 
-std::unique_ptr<Problem> firstOpening(int test, int k) {
-    auto problem = makeProblem(test, k);
-    if (!problem) return nullptr;
-    Rng pageStream(testConfig(test).problemPages.at(k - 1).toStdString());
-    drawProblemData(*problem, pageStream);
-    openFirstTime(*problem);
-    return problem;
+std::unique_ptr<Problem> makeProblem(int test, int k) {
+    const ProblemFactory make = problemFactory(test);
+    return make ? make(k) : nullptr;
 }
+
+std::unique_ptr<Problem> firstOpening(int test, int k) { return firstOpening(problemFactory(test), test, k); }
 
 }  // namespace qv

@@ -1,3 +1,4 @@
-#include "programs/program.h"
+#include "programs/builders.h"
 
-int main(int argc, char** argv) { return qv::runProgram(QUARVEL_PROGRAM, argc, argv); }
+// QUARVEL_PARTS names this program's own parts, so the program links only its own pages.
+int main(int argc, char** argv) { return qv::runProgram(QUARVEL_PARTS, argc, argv); }

@@ -14,7 +14,8 @@
 
 namespace qv {
 
-PrintDialog::PrintDialog(int test, SheetKind kind, QWidget* parent) : QDialog(parent), test_(test), kind_(kind) {
+PrintDialog::PrintDialog(int test, ProblemFactory problems, SheetKind kind, QWidget* parent)
+    : QDialog(parent), test_(test), problems_(problems), kind_(kind) {
     const TestConfig& config = testConfig(test);
     setWindowTitle(QStringLiteral("%1: print %2").arg(config.programName, sheetName(kind).toLower()));
     auto* form = new QFormLayout(this);
@@ -70,7 +71,7 @@ void PrintDialog::judge() {
 void PrintDialog::write() {
     const auto code = parseTestCode(EditCode->text());
     if (!code) return;
-    const QString error = writeSheet({test_, *code, kind_, QDateTime::currentDateTime()}, EditFile->text());
+    const QString error = writeSheet({test_, *code, kind_, QDateTime::currentDateTime(), problems_}, EditFile->text());
     if (!error.isEmpty()) {
         showError(this, QStringLiteral("The %1 could not be written: %2").arg(sheetName(kind_).toLower(), error));
         return;

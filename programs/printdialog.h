@@ -13,7 +13,7 @@ namespace qv {
 class PrintDialog : public QDialog {
     Q_OBJECT
 public:
-    PrintDialog(int test, SheetKind kind, QWidget* parent = nullptr);
+    PrintDialog(int test, ProblemFactory problems, SheetKind kind, QWidget* parent = nullptr);
 
     QLineEdit* EditCode;
     QLineEdit* EditFile;
@@ -27,6 +27,7 @@ private:
     void judge();
 
     int test_;
+    ProblemFactory problems_;
     SheetKind kind_;
 };
 

@@ -9,19 +9,16 @@
 
 #include <cstdio>
 
-#include "frame/problempage.h"
 #include "frame/testcode.h"
-#include "frame/testmenu.h"
-#include "lessons/lesson.h"
-#include "problems/catalogue.h"
 #include "programs/commandline.h"
 #include "programs/printdialog.h"
 #include "sheets/problemsheet.h"
-#include "summary/summarymenu.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
 
 namespace qv {
+
+Program::Program() = default;
 
 Program::~Program() {
     // Pages report to their menu: they go first.
@@ -29,97 +26,45 @@ Program::~Program() {
     menu.reset();
 }
 
-namespace {
+PageSlot Program::addPage(const QString& pageClass, MakePage make) {
+    listed_.push_back({pageClass, std::move(make), nullptr});
+    const std::size_t index = listed_.size() - 1;
+    return {[this, index] { return this->make(index); }, [this, index] { return listed_.at(index).made; }};
+}
 
-// The pages of a test program, made from the test code in use: each problem draws its data now.
-void makeTestPages(Program& program, TestMenu& menu) {
-    const TestConfig& config = menu.config();
-    program.pages.clear();
-    for (int k = 1; k <= 10; ++k) {
-        menu.setProblemPage(k, nullptr);
-        auto problem = makeProblem(config.test, k);
-        if (!problem) continue;
-        // The data are drawn now; the controls wait until the student opens the page.
-        auto page = std::make_unique<ProblemPage>(config.problemPages[k - 1], k, std::move(problem), menu.metrics(),
-                                                  menu.titlePrefix(), menu, BuildControls::WhenShown);
-        menu.setProblemPage(k, page.get());
-        program.pages.push_back(std::move(page));
+Form* Program::make(std::size_t index) {
+    Listed& l = listed_.at(index);
+    if (!l.made) {
+        auto page = l.make();
+        if (!page) return nullptr;
+        l.made = page.get();
+        pages.push_back(std::move(page));
     }
-    const LessonContext context{menu.metrics(), true, menu.titlePrefix(), &menu, BuildControls::WhenShown};
-    for (int k = 1; k <= config.lessonPages.size(); ++k) {
-        menu.setLessonPage(k, nullptr);
-        auto lesson = makeLesson(config.lessonPages[k - 1], context);
-        if (!lesson) continue;
-        menu.setLessonPage(k, lesson.get());
-        program.pages.push_back(std::move(lesson));
-    }
+    return l.made;
 }
 
-std::unique_ptr<Program> buildTestProgram(int test) {
-    auto program = std::make_unique<Program>();
-    auto menu = std::make_unique<TestMenu>(testConfig(test));
-    TestMenu* m = menu.get();
-    program->menu = std::move(menu);
-    makeTestPages(*program, *m);
-    // A code entered before Start: no page has been opened, so each is made anew on that code.
-    Program* p = program.get();
-    m->pagesFollowCode = [p, m] { makeTestPages(*p, *m); };
-    return program;
+void Program::makeAllPages() {
+    for (std::size_t i = 0; i < listed_.size(); ++i) make(i);
 }
 
-std::unique_ptr<Program> buildSummaryProgram() {
-    auto program = std::make_unique<Program>();
-    auto menu = std::make_unique<SummaryMenu>();
-    SummaryMenu* m = menu.get();
-    program->menu = std::move(menu);
-    const LessonContext context{m->metrics(), false, QString(), m, BuildControls::WhenShown};
-    for (const QString& page : summaryCreationOrder()) {
-        auto lesson = makeLesson(page, context);
-        if (!lesson) continue;
-        m->setLessonPage(page, lesson.get());
-        program->pages.push_back(std::move(lesson));
-    }
-    return program;
+QStringList Program::pageClasses() const {
+    QStringList classes;
+    for (const Listed& l : listed_) classes << l.pageClass;
+    return classes;
 }
 
-struct Entry {
-    const char* name;
-    std::unique_ptr<Program> (*build)();
-};
-
-const std::vector<Entry>& entries() {
-    static const std::vector<Entry> list = {
-        {"Quarvel1", [] { return buildTestProgram(1); }},
-        {"Quarvel2", [] { return buildTestProgram(2); }},
-        {"Quarvel3", [] { return buildTestProgram(3); }},
-        {"Quarvel4", [] { return buildTestProgram(4); }},
-        {"Quarvel5", [] { return buildTestProgram(5); }},
-        {"Quarvel6", [] { return buildTestProgram(6); }},
-        {"Quarvel7", [] { return buildTestProgram(7); }},
-        {"QuarvelSummary", &buildSummaryProgram},
-    };
-    return list;
-}
-
-}  // namespace
-
-QStringList programNames() {
-    QStringList names;
-    for (const Entry& e : entries()) names << QString::fromLatin1(e.name);
-    return names;
-}
-
-QStringList allProgramNames() {
-    return {"Quarvel1", "Quarvel2", "Quarvel3", "Quarvel4", "Quarvel5", "Quarvel6", "Quarvel7", "QuarvelSummary"};
-}
-
-std::unique_ptr<Program> buildProgram(const QString& name) {
-    for (const Entry& e : entries())
-        if (name == QLatin1String(e.name)) {
-            QApplication::setApplicationName(name);
-            return e.build();
-        }
+Form* Program::page(const QString& pageClass) {
+    for (std::size_t i = 0; i < listed_.size(); ++i)
+        if (listed_[i].pageClass == pageClass) return make(i);
     return nullptr;
+}
+
+void Program::forget(const QString& pageClass) {
+    for (Listed& l : listed_) {
+        if (l.pageClass != pageClass || !l.made) continue;
+        std::erase_if(pages, [&](const std::unique_ptr<Form>& p) { return p.get() == l.made; });
+        l.made = nullptr;
+    }
 }
 
 void beginProcess() {
@@ -158,7 +103,8 @@ void printTo(std::FILE* stream, const QString& text) {
 }
 
 // Writes a sheet and ends; no window is opened, so no display is needed either.
-int writeSheetAndExit(const QString& name, const CommandLine& line, int argc, char** argv) {
+int writeSheetAndExit(const ProgramParts& parts, const CommandLine& line, int argc, char** argv) {
+    const QString name = QString::fromLatin1(parts.name);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     beginProcess();
     QGuiApplication app(argc, argv);
@@ -167,7 +113,7 @@ int writeSheetAndExit(const QString& name, const CommandLine& line, int argc, ch
     const SheetKind kind =
         line.mode == CommandLine::Mode::ProblemSheet ? SheetKind::ProblemSheet : SheetKind::AnswerKey;
     const QString error =
-        writeSheet({testNumberOf(name), *line.code, kind, QDateTime::currentDateTime()}, line.output);
+        writeSheet({parts.test, *line.code, kind, QDateTime::currentDateTime(), parts.problems}, line.output);
     if (!error.isEmpty()) {
         printTo(stderr, QStringLiteral("%1: the %2 was not written: %3\n").arg(name, sheetName(kind).toLower(), error));
         return 1;
@@ -177,8 +123,8 @@ int writeSheetAndExit(const QString& name, const CommandLine& line, int argc, ch
 
 }  // namespace
 
-int runProgram(const char* name, int argc, char** argv) {
-    const QString program = QString::fromLatin1(name);
+int runProgram(const ProgramParts& parts, int argc, char** argv) {
+    const QString program = QString::fromLatin1(parts.name);
     const CommandLine line = parseCommandLine(program, argumentsOf(argc, argv));
     switch (line.mode) {
     case CommandLine::Mode::Help:
@@ -192,7 +138,7 @@ int runProgram(const char* name, int argc, char** argv) {
         return 2;
     case CommandLine::Mode::ProblemSheet:
     case CommandLine::Mode::AnswerKey:
-        return writeSheetAndExit(program, line, argc, argv);
+        return writeSheetAndExit(parts, line, argc, argv);
     case CommandLine::Mode::Run:
     case CommandLine::Mode::PrintProblemSheet:
     case CommandLine::Mode::PrintAnswerKey:
@@ -202,13 +148,13 @@ int runProgram(const char* name, int argc, char** argv) {
     QApplication app(argc, argv);
     initApplication(program);
     if (line.mode != CommandLine::Mode::Run) {
-        PrintDialog dialog(testNumberOf(program), line.mode == CommandLine::Mode::PrintProblemSheet
+        PrintDialog dialog(parts.test, parts.problems, line.mode == CommandLine::Mode::PrintProblemSheet
                                                       ? SheetKind::ProblemSheet
                                                       : SheetKind::AnswerKey);
         return dialog.exec() == QDialog::Accepted ? 0 : 1;
     }
-    if (testNumberOf(program) > 0) useTestCode(line.code.value_or(drawTestCode()));
-    auto built = buildProgram(program);
+    if (parts.test > 0) useTestCode(line.code.value_or(drawTestCode()));
+    auto built = parts.build(parts);
     if (!built) return 2;
     built->menu->open(built->menu->activeControl());
     const int code = app.exec();

@@ -6,7 +6,6 @@
 
 #include "frame/testcode.h"
 #include "frame/testconfig.h"
-#include "problems/catalogue.h"
 #include "toolkit/canvas.h"
 #include "toolkit/printedpages.h"
 #include "toolkit/random.h"
@@ -88,7 +87,7 @@ QString writeSheet(const SheetRequest& request, const QString& file) {
     // Figures that scatter grains or drops draw from the code's streams too.
     const CodeInUse code(request.code);
     std::vector<std::unique_ptr<Problem>> problems;
-    for (int k = 1; k <= 10; ++k) problems.push_back(firstOpening(request.test, k));
+    for (int k = 1; k <= 10; ++k) problems.push_back(firstOpening(request.problems, request.test, k));
     return writeWhole(file, [&](QIODevice& device) {
         PrintedPages pages(&device, QStringLiteral("%1 %2, test code %3")
                                         .arg(config.programName, sheetName(request.kind).toLower())

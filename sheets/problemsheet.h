@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "frame/problem.h"
+
 namespace qv {
 
 enum class SheetKind { ProblemSheet, AnswerKey };
@@ -13,6 +15,7 @@ struct SheetRequest {
     int code = 0;
     SheetKind kind = SheetKind::ProblemSheet;
     QDateTime when;  // printed in the header
+    ProblemFactory problems = nullptr;  // the test's problems
 };
 
 // Writes the sheet as a PDF to `file`, whole or not at all; why not, or empty. The test code in use

@@ -102,14 +102,14 @@ void SummaryMenu::FormCreate() {
                             m.ButtonWidth, m.ButtonHeight);
         const std::size_t index = buttons_.size();
         connect(button, &QPushButton::clicked, this, [this, index] {
-            Form* page = pages_[index];
+            Form* page = pages_[index].open();
             if (!page) return;
             hide();
             page->open(page->openingControl());
         });
         buttons_.push_back(button);
     }
-    pages_.assign(buttons_.size(), nullptr);
+    pages_.assign(buttons_.size(), PageSlot());
     // The keyboard walks the columns top to bottom, as the eye reads them.
     std::vector<Button*> byColumn = buttons_;
     std::stable_sort(byColumn.begin(), byColumn.end(),
@@ -134,7 +134,7 @@ void SummaryMenu::FormCreate() {
     connect(SpeedButtonEinde, &QToolButton::clicked, this, &SummaryMenu::SpeedButtonEindeClick);
 }
 
-void SummaryMenu::setLessonPage(const QString& page, Form* form) {
+void SummaryMenu::setLessonPage(const QString& page, PageSlot form) {
     const auto& lessons = summaryLessons();
     for (std::size_t i = 0; i < lessons.size(); ++i) {
         if (lessons[i].page != page) continue;

@@ -6,6 +6,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/layout.h"
+#include "toolkit/pageslot.h"
 
 namespace qv {
 
@@ -28,7 +29,8 @@ public:
 
     const LayoutMetrics& metrics() const { return metrics_; }
     // The page a lesson button opens; a button without a page stays disabled and says so.
-    void setLessonPage(const QString& page, Form* form);
+    void setLessonPage(const QString& page, PageSlot form);
+    void setLessonPage(const QString& page, Form* form) { setLessonPage(page, existingPage(form)); }
 
     Button* lessonButton(const QString& page) const;
     QString helpText() const;
@@ -46,7 +48,7 @@ private:
 
     LayoutMetrics metrics_;
     std::vector<Button*> buttons_;
-    std::vector<Form*> pages_;
+    std::vector<PageSlot> pages_;
 };
 
 }  // namespace qv

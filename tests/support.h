@@ -17,7 +17,7 @@
 class QTextDocument;
 
 namespace qv {
-struct Program;
+class Program;
 class Timer;
 }
 

@@ -63,7 +63,8 @@ struct AlertRecorder {
     }
 };
 
-QList<Form*> formsOf(const Program& program) {
+QList<Form*> formsOf(Program& program) {
+    program.makeAllPages();
     QList<Form*> forms{program.menu.get()};
     for (const auto& page : program.pages) forms << page.get();
     return forms;
@@ -80,6 +81,7 @@ void AccessibilityTest::everyControlHasAName() {
     QFETCH(QString, program);
     Harness h;
     auto p = buildProgram(program);
+    p->makeAllPages();
     std::vector<Form*> forms{p->menu.get()};
     for (const auto& page : p->pages) forms.push_back(page.get());
     for (Form* form : forms) {

@@ -12,6 +12,7 @@
 
 #include "frame/testcode.h"
 #include "programs/commandline.h"
+#include "problems/catalogue.h"
 #include "programs/printdialog.h"
 #include "toolkit/messageboxes.h"
 
@@ -177,7 +178,7 @@ void CommandLineTest::printDialogWritesTheSheetOrSaysWhy() {
     ScriptedBoxes boxes;
     setBoxes(&boxes);
     QTemporaryDir dir;
-    PrintDialog dialog(7, SheetKind::AnswerKey);
+    PrintDialog dialog(7, problemFactory(7), SheetKind::AnswerKey);
     // A code and a file are needed before anything can be written.
     dialog.EditCode->setText(QStringLiteral("12x"));
     QVERIFY(!dialog.ButtonWrite->isEnabled());

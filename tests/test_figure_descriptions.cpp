@@ -83,6 +83,7 @@ void FigureDescriptionTest::everyFigureIsDescribed() {
         auto program = buildProgram(name);
         QVERIFY(program);
         program->menu->hide();
+        program->makeAllPages();
         for (const auto& page : program->pages) {
             const QString where = name + QLatin1Char(' ') + page->formClass();
             page->open(page->openingControl());

@@ -32,6 +32,7 @@ void HighDpiTest::windowsKeepTheirLogicalSize() {
 void HighDpiTest::figuresAreSharpAtTwiceTheResolution() {
     Harness h;
     auto program = buildProgram(QStringLiteral("Quarvel1"));
+    program->makeAllPages();
     for (const auto& form : program->pages) {
         auto* page = qobject_cast<ProblemPage*>(form.get());
         if (!page || page->problem().figureKind() == Problem::Figure::None) continue;

@@ -78,6 +78,7 @@ void HostileAnswersTest::hostileAnswers() {
     QFETCH(Kinds, judgedBy);
     Harness h;
     auto built = buildProgram(program);
+    built->makeAllPages();
     auto* menu = static_cast<TestMenu*>(built->menu.get());
     int refused = 0;
     for (const auto& form : built->pages) {

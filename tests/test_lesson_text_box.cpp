@@ -66,6 +66,7 @@ void LessonTextBoxTest::barShowsExactlyWhereTheTextOverflows() {
     QFETCH(QString, program);
     Harness h;
     auto p = buildProgram(program);
+    p->makeAllPages();
     QStringList overflowing;
     int lessons = 0;
     for (const auto& form : p->pages) {

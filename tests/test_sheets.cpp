@@ -107,8 +107,8 @@ void SheetsTest::sheetsCarryWhatThePagesShow() {
     QTemporaryDir dir;
     const QDateTime when(QDate(2026, 12, 13), QTime(9, 30));
     const QString sheetFile = dir.filePath(QStringLiteral("sheet.pdf")), keyFile = dir.filePath(QStringLiteral("key.pdf"));
-    QCOMPARE(writeSheet({test, code, SheetKind::ProblemSheet, when}, sheetFile), QString());
-    QCOMPARE(writeSheet({test, code, SheetKind::AnswerKey, when}, keyFile), QString());
+    QCOMPARE(writeSheet({test, code, SheetKind::ProblemSheet, when, problemFactory(test)}, sheetFile), QString());
+    QCOMPARE(writeSheet({test, code, SheetKind::AnswerKey, when, problemFactory(test)}, keyFile), QString());
     const QString sheetText = pdfText(sheetFile), keyText = pdfText(keyFile);
     const QString sheet = squeezed(sheetText), key = squeezed(keyText);
 
@@ -142,7 +142,7 @@ void SheetsTest::sameCodeSameSheetOtherCodeOtherSheet() {
     const QDateTime when(QDate(2026, 12, 13), QTime(9, 30));
     auto write = [&](int code, SheetKind kind, const QDateTime& at, const QString& name) {
         const QString file = dir.filePath(name);
-        const QString error = writeSheet({4, code, kind, at}, file);
+        const QString error = writeSheet({4, code, kind, at, problemFactory(4)}, file);
         return error.isEmpty() ? file : QString();
     };
     for (SheetKind kind : {SheetKind::ProblemSheet, SheetKind::AnswerKey}) {
@@ -163,7 +163,7 @@ void SheetsTest::keyNotesAPageThatDrawsAnew() {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("key.pdf"));
     for (int test : {3, 1}) {
-        QCOMPARE(writeSheet({test, 90, SheetKind::AnswerKey, QDateTime::currentDateTime()}, file), QString());
+        QCOMPARE(writeSheet({test, 90, SheetKind::AnswerKey, QDateTime::currentDateTime(), problemFactory(test)}, file), QString());
         const QString text = pdfText(file).simplified();
         // Test 3 problem 2 draws a new permeability at each opening; no page of test 1 does.
         QCOMPARE(text.count(QStringLiteral("a later opening differs")), test == 3 ? 1 : 0);
@@ -173,11 +173,11 @@ void SheetsTest::keyNotesAPageThatDrawsAnew() {
 void SheetsTest::codeInUseIsKeptAfterASheet() {
     QTemporaryDir dir;
     useTestCode(55);
-    QCOMPARE(writeSheet({2, 56, SheetKind::ProblemSheet, QDateTime::currentDateTime()}, dir.filePath(QStringLiteral("s.pdf"))),
+    QCOMPARE(writeSheet({2, 56, SheetKind::ProblemSheet, QDateTime::currentDateTime(), problemFactory(2)}, dir.filePath(QStringLiteral("s.pdf"))),
              QString());
     QCOMPARE(currentTestCode(), std::optional<int>(55));
     Rng::setTestSeed(std::nullopt);
-    QCOMPARE(writeSheet({2, 56, SheetKind::ProblemSheet, QDateTime::currentDateTime()}, dir.filePath(QStringLiteral("s.pdf"))),
+    QCOMPARE(writeSheet({2, 56, SheetKind::ProblemSheet, QDateTime::currentDateTime(), problemFactory(2)}, dir.filePath(QStringLiteral("s.pdf"))),
              QString());
     QVERIFY(!Rng::testSeed());
 }

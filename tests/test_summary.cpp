@@ -139,6 +139,7 @@ void SummaryTest::everyLessonIsThereAndEnabled() {
     Harness h;
     auto program = buildProgram(QStringLiteral("QuarvelSummary"));
     auto* menu = static_cast<SummaryMenu*>(program->menu.get());
+    program->makeAllPages();
     QCOMPARE(int(program->pages.size()), 36);
     for (const SummaryLesson& l : summaryLessons()) {
         Button* b = menu->lessonButton(l.page);

@@ -512,6 +512,7 @@ void GroundwaterProblems::hostileAnswersInTheProgram() {
     Harness h;
     auto program = buildProgram(QStringLiteral("Quarvel3"));
     auto* menu = static_cast<TestMenu*>(program->menu.get());
+    program->makeAllPages();
     for (const auto& form : program->pages) {
         auto* page = qobject_cast<ProblemPage*>(form.get());
         if (!page || page->number() > 4) continue;

@@ -357,6 +357,7 @@ void Test5ProblemsA::hostileAnswersOnTheRealPages() {
     QFETCH(bool, negativeJudged);
     QFETCH(bool, positiveJudged);
     auto program = buildProgram(QStringLiteral("Quarvel5"));
+    program->makeAllPages();
     int seen = 0;
     for (const auto& form : program->pages) {
         auto* page = qobject_cast<ProblemPage*>(form.get());

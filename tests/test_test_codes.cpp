@@ -23,6 +23,7 @@ struct CodeReset {
 // data table beside it.
 QList<QStringList> questionsOf(int test) {
     auto started = startedProgram(QStringLiteral("Quarvel%1").arg(test));
+    started->makeAllPages();
     QList<QStringList> out;
     for (const auto& form : started->pages) {
         auto* page = qobject_cast<ProblemPage*>(form.get());
@@ -157,6 +158,9 @@ void TestCodesTest::codeEnteredBeforeStartRedrawsThePages() {
     useTestCode(11);
     auto program = buildProgram(QStringLiteral("Quarvel4"));
     auto* menu = static_cast<TestMenu*>(program->menu.get());
+    // Pages made before the code is entered are made anew on it, as are those made after.
+    program->page(testConfig(4).problemPages[0]);
+    program->page(testConfig(4).problemPages[6]);
     menu->open(nullptr);
     QVERIFY(QTest::qWaitForWindowActive(menu));
     QCOMPARE(menu->LabelCode->text(), QStringLiteral("Test code 11"));
@@ -168,6 +172,7 @@ void TestCodesTest::codeEnteredBeforeStartRedrawsThePages() {
     QCOMPARE(menu->LabelCode->accessibleName(), QStringLiteral("Test code 4711"));
     QCOMPARE(currentTestCode(), std::optional<int>(4711));
     // Every page now shows what a program started on 4711 shows.
+    program->makeAllPages();
     for (const auto& form : program->pages)
         if (auto* page = qobject_cast<ProblemPage*>(form.get())) {
             useTestCode(4711);
@@ -184,7 +189,8 @@ void TestCodesTest::codeBoxRefusesWhatIsNoCode() {
     auto program = buildProgram(QStringLiteral("Quarvel1"));
     auto* menu = static_cast<TestMenu*>(program->menu.get());
     menu->open(nullptr);
-    const QStringList before = static_cast<ProblemPage*>(program->pages.front().get())->problem().question();
+    auto* first = static_cast<ProblemPage*>(program->page(testConfig(1).problemPages[0]));
+    const QStringList before = first->problem().question();
     for (const char* typed : {"1234567", "-3", "12x"}) {
         h.boxes.queueText(QString::fromLatin1(typed));
         QTest::mouseClick(menu->ButtonCode, Qt::LeftButton);
@@ -192,7 +198,7 @@ void TestCodesTest::codeBoxRefusesWhatIsNoCode() {
     }
     QCOMPARE(menu->LabelCode->text(), QStringLiteral("Test code 11"));
     QCOMPARE(currentTestCode(), std::optional<int>(11));
-    QCOMPARE(static_cast<ProblemPage*>(program->pages.front().get())->problem().question(), before);
+    QCOMPARE(static_cast<ProblemPage*>(program->page(testConfig(1).problemPages[0]))->problem().question(), before);
 }
 
 void TestCodesTest::codeLabelAndButtonMoveNothingAndCodeIsFixedAfterStart_data() {

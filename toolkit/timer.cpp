@@ -83,6 +83,16 @@ bool Timer::manualClock() { return manual; }
 
 qint64 Timer::clockMs() { return manual ? clockBase : clockBase + realClock().elapsed() - realAtSwitch; }
 
+namespace {
+std::optional<qint64> programStart;
+}
+
+qint64 Timer::programStartMs() { return programStart.value_or(clockMs()); }
+
+Timer::ProgramStart::ProgramStart() : previous_(programStart) { programStart = clockMs(); }
+
+Timer::ProgramStart::~ProgramStart() { programStart = previous_; }
+
 void Timer::advanceClock(qint64 ms) {
     if (manual && ms > 0) clockBase += ms;
 }

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 namespace qv {
 
@@ -40,6 +41,21 @@ public:
     // clock it stands still but for what advanceClock() adds, so a catch-up is as reproducible as a tick.
     static qint64 clockMs();
     static void advanceClock(qint64 ms);
+
+    // The clock's reading when the program began: a page whose state runs from program start (rising
+    // water, a turning arm) counts from here, however late it is made. Without a program, now.
+    static qint64 programStartMs();
+    // Marks the program's start for as long as it lives.
+    class ProgramStart {
+    public:
+        ProgramStart();
+        ~ProgramStart();
+        ProgramStart(const ProgramStart&) = delete;
+        ProgramStart& operator=(const ProgramStart&) = delete;
+
+    private:
+        std::optional<qint64> previous_;
+    };
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -16,7 +16,7 @@ public:
                       QStringLiteral("Centrifuge"), TextBoxHeight::twiceFigure(), TextBoxHeight::pageFraction(0.84)},
                      context) {
         // The arm turns from program start, at the timer's own interval until the first tick reads the bar.
-        centrifuge_.restart(0, Centrifuge::kStartInterval, qv::Timer::clockMs());
+        centrifuge_.restart(0, Centrifuge::kStartInterval, qv::Timer::programStartMs());
         Timer = new qv::Timer(this, QStringLiteral("Timer"), [this] { TimerTimer(); }, Centrifuge::kStartInterval);
     }
 

@@ -21,7 +21,7 @@ public:
         gamma_ = (rng.random(30) + 180) * 0.1;
         phi_ = rng.random(14) + 32;
         // The water starts rising with the program, not when the page is first shown.
-        lastRise_ = Timer::clockMs();
+        lastRise_ = Timer::programStartMs();
     }
 
     QStringList question() const override {
