@@ -73,7 +73,7 @@ public:
 
 private:
     // The number of the option whose text holds `words`, in the order k puts them.
-    int optionAbout(const char* words) const { return optionHolding(kOptions[k_ - 1], words); }
+    double optionAbout(const char* words) const { return optionHolding(kOptions[k_ - 1], words); }
 
     int k_ = 1;  // position of the right option
     mutable Rng packing_{"TFP23 packing"};

@@ -80,7 +80,7 @@ public:
 
 private:
     // The number of the option whose text holds `words`, in the order k puts them.
-    int optionAbout(const char* words) const { return optionHolding(kOptions[std::size_t(k_ - 1)], words); }
+    double optionAbout(const char* words) const { return optionHolding(kOptions[std::size_t(k_ - 1)], words); }
 
     int k_ = 1;  // the position of the right option
 };
