@@ -3,6 +3,8 @@
 // Prints the peak resident memory and the most private memory any page needed, then how much CPU the program uses over the next
 // IDLE_SECONDS while only the menu is visible (nothing on it moves).
 // Usage: bench_pages PROGRAM [IDLE_SECONDS]
+// bench_pages_PROGRAM is the same linked as that program is, with its own pages and picture only: the
+// memory the program itself needs. QUARVEL_BENCH_TRACE=1 prints what each page leaves behind.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,7 +18,11 @@
 #include <sys/resource.h>
 
 #include "bench/memory.h"
+#ifdef QUARVEL_PARTS
+#include "programs/builders.h"
+#else
 #include "programs/program.h"
+#endif
 
 namespace {
 
@@ -80,7 +86,12 @@ int main(int argc, char** argv) {
     qv::beginProcess();
     QApplication app(argc, argv);
     qv::initApplication(name);
+#ifdef QUARVEL_PARTS
+    // Linked as the program itself is: its own pages only.
+    auto program = name == QLatin1String(QUARVEL_PARTS.name) ? QUARVEL_PARTS.build(QUARVEL_PARTS) : nullptr;
+#else
     auto program = qv::buildProgram(name);
+#endif
     if (!program) {
         std::fprintf(stderr, "unknown program %s\n", argv[1]);
         return 2;
@@ -90,6 +101,11 @@ int main(int argc, char** argv) {
     awaitPaint(menu);
 
     long privatePeak = qv::bench::statusKiB("RssAnon");
+    // QUARVEL_BENCH_TRACE=1: what each page leaves behind, page by page, on standard error.
+    const bool trace = qEnvironmentVariableIsSet("QUARVEL_BENCH_TRACE");
+    if (trace)
+        std::fprintf(stderr, "menu   RSS %6ld  anon %6ld  file %6ld  peak %6ld KiB\n", qv::bench::statusKiB("VmRSS"),
+                     qv::bench::statusKiB("RssAnon"), qv::bench::statusKiB("RssFile"), peakKiB());
     // The first opening of a page makes it: from the press of its button to its first paint.
     double slowestFirstMs = 0;
     QString slowestFirst;
@@ -118,6 +134,10 @@ int main(int argc, char** argv) {
             return 1;
         }
         awaitPaint(menu);
+        if (trace)
+            std::fprintf(stderr, "%-6s first %6.1f ms  RSS %6ld  anon %6ld  file %6ld  peak %6ld KiB\n",
+                         qPrintable(pageClass), firstMs, qv::bench::statusKiB("VmRSS"), qv::bench::statusKiB("RssAnon"),
+                         qv::bench::statusKiB("RssFile"), peakKiB());
     }
     std::printf("%s: %zu pages opened, peak RSS %ld KiB\n", argv[1], program->pages.size(), peakKiB());
     std::printf("%s: slowest first opening %.1f ms (%s)\n", argv[1], slowestFirstMs, qPrintable(slowestFirst));

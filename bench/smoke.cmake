@@ -8,6 +8,7 @@ set(runs
   "bench_startup_QuarvelSummary|QuarvelSummary"
   "bench_pages|Quarvel1|0.1"
   "bench_pages|QuarvelSummary|0.1"
+  "bench_pages_Quarvel4|Quarvel4|0.1"
   "Quarvel3|--answer-key|5|--output|bench-smoke-key.pdf")
 foreach(name IN LISTS GBENCHES)
   list(APPEND runs "${name}|--benchmark_min_time=0.001")

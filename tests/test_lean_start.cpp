@@ -1,9 +1,12 @@
 // Pages are made when first opened: nothing is made before the menu shows, the data a page shows do
 // not depend on when or in which order pages are made, and what runs from program start still does.
+#include <QFile>
+#include <QPixmapCache>
 #include <QTest>
 
 #include "programs/program.h"
 #include "tests/support.h"
+#include "toolkit/radiogroup.h"
 #include "toolkit/random.h"
 #include "toolkit/timer.h"
 
@@ -41,11 +44,18 @@ QImage figureOpenedAfter(const QString& name, const QString& cls, qint64 afterMs
     return shot;
 }
 
+bool imagePluginsLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
 }  // namespace
 
 class LeanStartTest : public QObject {
     Q_OBJECT
 private slots:
+    // First: it asks whether anything in this process has loaded the image format plugins yet.
+    void aRadioGroupFrameLoadsNoImagePlugins();
     void noPageIsMadeBeforeItIsOpened();
     void openingOrderDoesNotChangeTheData_data();
     void openingOrderDoesNotChangeTheData();
@@ -53,6 +63,23 @@ private slots:
     void stateFromProgramStartCountsFromProgramStart();
     void aPageIsMadeOnceAndOpensAgainAsItWas();
 };
+
+void LeanStartTest::aRadioGroupFrameLoadsNoImagePlugins() {
+    if (!QFile::exists(QStringLiteral("/proc/self/maps"))) QSKIP("no /proc/self/maps here");
+    Harness h;
+    QVERIFY(!imagePluginsLoaded());
+    QWidget window;
+    window.resize(300, 200);
+    auto* group = new RadioGroup(&window, QStringLiteral("RadioGroup1"), QStringLiteral("Show"),
+                                 {QStringLiteral("Stresses"), QStringLiteral("Strains")});
+    group->setGeometry(10, 10, 200, 120);
+    window.show();
+    const QImage framed = group->grab().toImage();
+    QVERIFY(!imagePluginsLoaded());
+    // The frame the style draws from its own loading of the picture is the same.
+    QPixmapCache::clear();
+    QCOMPARE(group->grab().toImage(), framed);
+}
 
 void LeanStartTest::noPageIsMadeBeforeItIsOpened() {
     Harness h;
