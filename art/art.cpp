@@ -1,4 +1,4 @@
-// The suite's pictures and glyphs live in this library's resources.
+// The suite's glyphs live in this library's resources; the menu pictures in libraries of their own.
 namespace qv {
 int artLinked() { return 1; }
 }  // namespace qv
