@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "lessons/lesson.h"
+#include "problems/catalogue.h"
 #include "programs/program.h"
 #include "toolkit/controls.h"
 #include "toolkit/fonts.h"
@@ -45,6 +46,26 @@ PageOnMenu::PageOnMenu(int test, int number, const QString& pageClass, std::uniq
 PageOnMenu::~PageOnMenu() {
     page.reset();
     menu.reset();
+}
+
+namespace {
+std::unique_ptr<Problem> seededProblem(int test, int number, quint64 seed) {
+    // The page draws its data as it is made, at the seed set for it.
+    Rng::setTestSeed(seed);
+    return makeProblem(test, number);
+}
+}  // namespace
+
+SeededPage::SeededPage(int test, int number, quint64 seed)
+    : PageOnMenu(test, number, testConfig(test).problemPages[number - 1], seededProblem(test, number, seed)) {
+    Rng::setTestSeed(std::nullopt);
+    page->EditVraagEnter();
+}
+
+QStringList SeededPage::enter(const QString& typed) {
+    QTest::keyClicks(page->EditVraag, typed);
+    QTest::keyClick(page->EditVraag, Qt::Key_Return);
+    return response();
 }
 
 QImage figureOf(ProblemPage& page) {

@@ -43,6 +43,16 @@ struct PageOnMenu {
     ~PageOnMenu();
 };
 
+// Problem page `number` of test `test` as its program makes it at test seed `seed` (the seed cleared after),
+// its question asked: the answer box has the focus.
+struct SeededPage : PageOnMenu {
+    SeededPage(int test, int number, quint64 seed);
+    QStringList question() const { return page->MemoVraag->lines(); }
+    // Types `typed` into the answer box as a student would and presses Enter; the response shown then.
+    QStringList enter(const QString& typed);
+    QStringList response() const { return page->MemoRespons->lines(); }
+};
+
 // The figure area of a page (frame included: W+1 × H+1 pixels), drawn now.
 QImage figureOf(ProblemPage& page);
 

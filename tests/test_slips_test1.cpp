@@ -142,14 +142,9 @@ struct Judged {
 };
 
 Judged typedInto(int number, quint64 seed, double answer) {
-    // The page draws its data as it is created, at the seed set for it.
-    Rng::setTestSeed(seed);
-    PageOnMenu page(1, number, testConfig(1).problemPages[number - 1], test1::makeProblem(number));
-    Rng::setTestSeed(std::nullopt);
-    page.page->EditVraagEnter();
-    QTest::keyClicks(page.page->EditVraag, QString::number(answer, 'f', 6));
-    QTest::keyClick(page.page->EditVraag, Qt::Key_Return);
-    return {page.page->ResponsVraag->text(), page.page->MemoRespons->lines()};
+    SeededPage page(1, number, seed);
+    const QStringList memo = page.enter(QString::number(answer, 'f', 6));
+    return {page.page->ResponsVraag->text(), memo};
 }
 
 }  // namespace

@@ -14,27 +14,10 @@ using namespace qv::testing;
 
 namespace {
 
-constexpr double kPi = 3.1415926;
+// An answer as the tests type it: eight significant digits.
+QString typed(double x) { return QString::number(x, 'g', 8); }
 
-// A page of test 3 drawn at a test seed as its program creates it, with its question asked.
-struct SeededPage : PageOnMenu {
-    SeededPage(int number, quint64 seed)
-        : PageOnMenu(3, number, testConfig(3).problemPages[number - 1], seeded(number, seed)) {
-        Rng::setTestSeed(std::nullopt);
-        page->EditVraagEnter();
-    }
-    static std::unique_ptr<Problem> seeded(int number, quint64 seed) {
-        Rng::setTestSeed(seed);
-        return test3::makeProblem(number);
-    }
-    QStringList question() const { return page->MemoVraag->lines(); }
-    // The response to `answer` typed and entered.
-    QStringList answer(double value) {
-        QTest::keyClicks(page->EditVraag, QString::number(value, 'g', 8));
-        QTest::keyClick(page->EditVraag, Qt::Key_Return);
-        return page->MemoRespons->lines();
-    }
-};
+constexpr double kPi = 3.1415926;
 
 // The option of a choice question that lists `formula`.
 double optionListing(const QStringList& q, const QString& formula) {
@@ -176,12 +159,12 @@ void SlipsTest3::typedSlipIsNamedBelowThePageLines() {
     QFETCH(int, index);
     Harness h;
     const SlipCase& c = slipCases()[index];
-    SeededPage p(c.page, c.seed);
+    SeededPage p(3, c.page, c.seed);
     const double slip = c.value(p.question());
     QVERIFY2(std::isfinite(slip), "the question lacks a number the slip needs");
     QVERIFY2(!p.page->problem().isCorrect(slip), qPrintable(QStringLiteral("%1 is judged right").arg(slip)));
     const QStringList own = p.page->problem().responseTo(slip);
-    const QStringList shown = p.answer(slip);
+    const QStringList shown = p.enter(typed(slip));
     QCOMPARE(shown.mid(0, own.size()), own);
     QCOMPARE(shown.size(), own.size() + 2);
     QCOMPARE(shown[own.size()], QString());
@@ -205,14 +188,14 @@ void SlipsTest3::rightAndFarAnswersNameNothing() {
     QFETCH(double, far);
     Harness h;
     {
-        SeededPage p(page, seed);
-        p.answer(p.page->problem().correctAnswer());
+        SeededPage p(3, page, seed);
+        p.enter(typed(p.page->problem().correctAnswer()));
         QVERIFY(p.page->MemoRespons->isHidden());
     }
     if (far == 0) return;
-    SeededPage p(page, seed);
+    SeededPage p(3, page, seed);
     const double answer = far * p.page->problem().correctAnswer();
-    QCOMPARE(p.answer(answer), p.page->problem().responseTo(answer));
+    QCOMPARE(p.enter(typed(answer)), p.page->problem().responseTo(answer));
 }
 
 QTEST_MAIN(SlipsTest3)

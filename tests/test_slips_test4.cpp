@@ -14,25 +14,8 @@ using namespace qv::testing;
 
 namespace {
 
-// A page of test 4 drawn at a test seed as its program creates it, with its question asked.
-struct SeededPage : PageOnMenu {
-    SeededPage(int number, quint64 seed)
-        : PageOnMenu(4, number, testConfig(4).problemPages[number - 1], seeded(number, seed)) {
-        Rng::setTestSeed(std::nullopt);
-        page->EditVraagEnter();
-    }
-    static std::unique_ptr<Problem> seeded(int number, quint64 seed) {
-        Rng::setTestSeed(seed);
-        return test4::makeProblem(number);
-    }
-    QStringList question() const { return page->MemoVraag->lines(); }
-    // The response to `answer` typed and entered.
-    QStringList answer(double value) {
-        QTest::keyClicks(page->EditVraag, QString::number(value, 'g', 8));
-        QTest::keyClick(page->EditVraag, Qt::Key_Return);
-        return page->MemoRespons->lines();
-    }
-};
+// An answer as the tests type it: eight significant digits.
+QString typed(double x) { return QString::number(x, 'g', 8); }
 
 // The numbers of question line `line`.
 QList<double> numbersOf(const QStringList& q, int line) { return numbersIn({q[line]}); }
@@ -203,12 +186,12 @@ void SlipsTest4::typedSlipIsNamedBelowThePageLines() {
     QFETCH(int, index);
     Harness h;
     const SlipCase& c = slipCases()[index];
-    SeededPage p(c.page, c.seed);
+    SeededPage p(4, c.page, c.seed);
     const double slip = c.value ? c.value(p.question()) : 4 * p.page->problem().correctAnswer();
     QVERIFY2(std::isfinite(slip), "the question lacks a number the slip needs");
     QVERIFY2(!p.page->problem().isCorrect(slip), qPrintable(QStringLiteral("%1 is judged right").arg(slip)));
     const QStringList own = p.page->problem().responseTo(slip);
-    const QStringList shown = p.answer(slip);
+    const QStringList shown = p.enter(typed(slip));
     QCOMPARE(shown.mid(0, own.size()), own);
     QCOMPARE(shown.size(), own.size() + 2);
     QCOMPARE(shown[own.size()], QString());
@@ -231,14 +214,14 @@ void SlipsTest4::rightAndFarAnswersNameNothing() {
     QFETCH(double, far);
     Harness h;
     {
-        SeededPage p(page, seed);
-        p.answer(p.page->problem().correctAnswer());
+        SeededPage p(4, page, seed);
+        p.enter(typed(p.page->problem().correctAnswer()));
         QVERIFY(p.page->MemoRespons->isHidden());
     }
-    SeededPage p(page, seed);
+    SeededPage p(4, page, seed);
     // On the choice page the options five times the estimate and a fifth of it stand for no slip.
     const double answer = far == 0 ? optionListing(p.question(), 5) : far * p.page->problem().correctAnswer();
-    QCOMPARE(p.answer(answer), p.page->problem().responseTo(answer));
+    QCOMPARE(p.enter(typed(answer)), p.page->problem().responseTo(answer));
 }
 
 QTEST_MAIN(SlipsTest4)

@@ -175,26 +175,6 @@ const std::vector<SlipCase>& slipCases() {
     return cases;
 }
 
-// The page of problem `number` as the program draws it at `seed`, its question written.
-struct SeededPage : PageOnMenu {
-    SeededPage(int number, quint64 seed)
-        : PageOnMenu(5, number, testConfig(5).problemPages[number - 1], seeded(number, seed)) {
-        Rng::setTestSeed(std::nullopt);
-        page->EditVraagEnter();
-    }
-    static std::unique_ptr<Problem> seeded(int number, quint64 seed) {
-        Rng::setTestSeed(seed);
-        return test5::makeProblem(number);
-    }
-
-    // Types the answer as a student would and presses Enter.
-    void answer(double x) {
-        QTest::keyClicks(page->EditVraag, QString::number(x, 'f', 4));
-        QTest::keyClick(page->EditVraag, Qt::Key_Return);
-    }
-    QStringList response() const { return page->MemoRespons->lines(); }
-};
-
 }  // namespace
 
 class SlipsTest5 : public QObject {
@@ -219,11 +199,11 @@ void SlipsTest5::slipIsNamedBelowThePagesOwnLines() {
     QFETCH(int, index);
     const SlipCase& c = slipCases()[index];
     Harness h;
-    SeededPage p(c.number, c.seed);
+    SeededPage p(5, c.number, c.seed);
     const double slip = c.value(numbersIn(p.page->MemoVraag->lines()));
     QVERIFY2(std::isfinite(slip), "the slip has no value for this draw");
     const QStringList own = p.page->problem().responseTo(slip);
-    p.answer(slip);
+    p.enter(QString::number(slip, 'f', 4));
 
     QCOMPARE(p.page->ResponsVraag->text(), p.page->problem().wrongVerdict());
     const QStringList lines = p.response();
@@ -248,14 +228,14 @@ void SlipsTest5::rightAndUnrelatedAnswersNameNoSlip() {
     QFETCH(double, factor);
     Harness h;
 
-    SeededPage right(number, seed);
-    right.answer(right.page->problem().correctAnswer());
+    SeededPage right(5, number, seed);
+    right.enter(QString::number(right.page->problem().correctAnswer(), 'f', 4));
     QCOMPARE(right.page->ResponsVraag->text(), right.page->problem().rightVerdict());
     QVERIFY(!right.page->MemoRespons->isVisibleTo(right.page.get()));
 
-    SeededPage wrong(number, seed);
+    SeededPage wrong(5, number, seed);
     const double unrelated = factor * wrong.page->problem().correctAnswer();
-    wrong.answer(unrelated);
+    wrong.enter(QString::number(unrelated, 'f', 4));
     QCOMPARE(wrong.page->ResponsVraag->text(), wrong.page->problem().wrongVerdict());
     QCOMPARE(wrong.response(), wrong.page->problem().responseTo(unrelated));
 }

@@ -77,6 +77,12 @@ struct Question {
     bool says(const char* words) const { return text.contains(QString::fromUtf8(words)); }
 };
 
+// The question a seeded page shows, read as a slip's formula reads it.
+Question questionOf(const SeededPage& page) {
+    const QStringList lines = page.question();
+    return {numbersIn(lines), joined(lines)};
+}
+
 // Line loads: P, a, z; the distances of the point from the two loads.
 std::pair<double, double> distances(const Question& q) {
     if (q.says("below one of the line loads")) return {0, q.x[1]};
@@ -224,30 +230,6 @@ const std::vector<SlipCase>& slipCases() {
     return cases;
 }
 
-// The page of problem `number` as the program draws it at `seed`, its question written.
-struct SeededPage : PageOnMenu {
-    SeededPage(int number, quint64 seed)
-        : PageOnMenu(6, number, testConfig(6).problemPages[number - 1], seeded(number, seed)) {
-        Rng::setTestSeed(std::nullopt);
-        page->EditVraagEnter();
-    }
-    static std::unique_ptr<Problem> seeded(int number, quint64 seed) {
-        Rng::setTestSeed(seed);
-        return test6::makeProblem(number);
-    }
-
-    Question question() const {
-        const QStringList lines = page->MemoVraag->lines();
-        return {numbersIn(lines), joined(lines)};
-    }
-    // Types the answer as a student would and presses Enter.
-    void answer(double x) {
-        QTest::keyClicks(page->EditVraag, QString::number(x, 'f', 4));
-        QTest::keyClick(page->EditVraag, Qt::Key_Return);
-    }
-    QStringList response() const { return page->MemoRespons->lines(); }
-};
-
 }  // namespace
 
 class SlipsTest6 : public QObject {
@@ -272,11 +254,11 @@ void SlipsTest6::slipIsNamedBelowThePagesOwnLines() {
     QFETCH(int, index);
     const SlipCase& c = slipCases()[index];
     Harness h;
-    SeededPage p(c.number, c.seed);
-    const double slip = c.value(p.question());
+    SeededPage p(6, c.number, c.seed);
+    const double slip = c.value(questionOf(p));
     QVERIFY2(std::isfinite(slip), "the slip has no value for this draw");
     const QStringList own = p.page->problem().responseTo(slip);
-    p.answer(slip);
+    p.enter(QString::number(slip, 'f', 4));
 
     QCOMPARE(p.page->ResponsVraag->text(), p.page->problem().wrongVerdict());
     const QStringList lines = p.response();
@@ -302,14 +284,14 @@ void SlipsTest6::rightAndUnrelatedAnswersNameNoSlip() {
     QFETCH(double, factor);
     Harness h;
 
-    SeededPage right(number, seed);
-    right.answer(right.page->problem().correctAnswer());
+    SeededPage right(6, number, seed);
+    right.enter(QString::number(right.page->problem().correctAnswer(), 'f', 4));
     QCOMPARE(right.page->ResponsVraag->text(), right.page->problem().rightVerdict());
     QVERIFY(!right.page->MemoRespons->isVisibleTo(right.page.get()));
 
-    SeededPage wrong(number, seed);
+    SeededPage wrong(6, number, seed);
     const double unrelated = factor * wrong.page->problem().correctAnswer();
-    wrong.answer(unrelated);
+    wrong.enter(QString::number(unrelated, 'f', 4));
     QCOMPARE(wrong.page->ResponsVraag->text(), wrong.page->problem().wrongVerdict());
     QCOMPARE(wrong.response(), wrong.page->problem().responseTo(unrelated));
 }

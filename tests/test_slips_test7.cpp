@@ -128,25 +128,6 @@ const SlipCase kCases[] = {
      "This is the force in the second pile from the right"},
 };
 
-// A page of test 7 drawn at a seed, as the program creates it, with its question written.
-struct SeededPage : PageOnMenu {
-    SeededPage(int number, quint64 seed)
-        : PageOnMenu(7, number, testConfig(7).problemPages[number - 1], seeded(seed, number)) {
-        Rng::setTestSeed(std::nullopt);
-        page->EditVraagEnter();
-    }
-    static std::unique_ptr<Problem> seeded(quint64 seed, int number) {
-        Rng::setTestSeed(seed);
-        return test7::makeProblem(number);
-    }
-    Problem& problem() { return page->problem(); }
-    QList<double> shown() { return numbersIn(page->MemoVraag->lines()); }
-    void answer(double value) {
-        QTest::keyClicks(page->EditVraag, QString::number(value, 'g', 10));
-        QTest::keyClick(page->EditVraag, Qt::Key_Return);
-    }
-};
-
 }  // namespace
 
 class SlipsTest7 : public QObject {
@@ -169,13 +150,13 @@ void SlipsTest7::slipNamesItselfBelowThePageLines_data() {
 void SlipsTest7::slipNamesItselfBelowThePageLines() {
     QFETCH(int, index);
     const SlipCase& c = kCases[index];
-    SeededPage s(c.number, c.seed);
-    const double slip = c.value(s.shown(), s.problem());
-    QVERIFY2(!s.problem().isCorrect(slip), "the slip is judged right");
-    s.answer(slip);
+    SeededPage s(7, c.number, c.seed);
+    const double slip = c.value(numbersIn(s.question()), s.page->problem());
+    QVERIFY2(!s.page->problem().isCorrect(slip), "the slip is judged right");
+    s.enter(QString::number(slip, 'g', 10));
 
-    QCOMPARE(s.page->ResponsVraag->text(), s.problem().wrongVerdict());
-    const QStringList own = s.problem().responseTo(slip);
+    QCOMPARE(s.page->ResponsVraag->text(), s.page->problem().wrongVerdict());
+    const QStringList own = s.page->problem().responseTo(slip);
     const QStringList lines = s.page->MemoRespons->lines();
     QCOMPARE(lines.size(), own.size() + 2);
     QCOMPARE(lines.mid(0, own.size()), own);
@@ -195,17 +176,17 @@ void SlipsTest7::rightAndFarAnswersNameNothing_data() {
 void SlipsTest7::rightAndFarAnswersNameNothing() {
     QFETCH(int, number);
     QFETCH(quint64, seed);
-    SeededPage right(number, seed);
-    right.answer(right.problem().correctAnswer());
-    QCOMPARE(right.page->ResponsVraag->text(), right.problem().rightVerdict());
+    SeededPage right(7, number, seed);
+    right.enter(QString::number(right.page->problem().correctAnswer(), 'g', 10));
+    QCOMPARE(right.page->ResponsVraag->text(), right.page->problem().rightVerdict());
     QVERIFY(right.page->MemoRespons->lines().join(QString()).trimmed().isEmpty());
 
     // Far from every slip of these pages and from the powers of ten.
-    SeededPage wrong(number, seed);
-    const double far = 4.4 * wrong.problem().correctAnswer();
-    wrong.answer(far);
-    QCOMPARE(wrong.page->ResponsVraag->text(), wrong.problem().wrongVerdict());
-    QCOMPARE(wrong.page->MemoRespons->lines(), wrong.problem().responseTo(far));
+    SeededPage wrong(7, number, seed);
+    const double far = 4.4 * wrong.page->problem().correctAnswer();
+    wrong.enter(QString::number(far, 'g', 10));
+    QCOMPARE(wrong.page->ResponsVraag->text(), wrong.page->problem().wrongVerdict());
+    QCOMPARE(wrong.page->MemoRespons->lines(), wrong.page->problem().responseTo(far));
 }
 
 QTEST_MAIN(SlipsTest7)
