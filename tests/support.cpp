@@ -68,6 +68,24 @@ QStringList SeededPage::enter(const QString& typed) {
     return response();
 }
 
+std::unique_ptr<Problem> drawnPage(int test, int number, quint64 seed) {
+    const std::string key = testConfig(test).problemPages[number - 1].toStdString();
+    return drawnAt(seed, key, [test, number] { return makeProblem(test, number); }, Randomized::Yes);
+}
+
+double farFromEverySlip(const Problem& p) {
+    const double c = p.correctAnswer() == 0 ? p.divisor() : p.correctAnswer();
+    for (double factor : {3.7, 0.55, 5.3, 0.3}) {
+        const double x = c * factor;
+        bool far = true;
+        for (const Slip& s : p.slips()) far = far && std::abs(x - s.value) > 0.2 * std::abs(s.value);
+        for (double power : {10.0, 100.0, 1000.0})
+            far = far && std::abs(x - c * power) > 0.2 * c * power && std::abs(x - c / power) > 0.2 * c / power;
+        if (far) return x;
+    }
+    return NAN;
+}
+
 QImage figureOf(ProblemPage& page) {
     page.DrawFigure();
     const LayoutMetrics& m = testMetrics();

@@ -53,6 +53,14 @@ struct SeededPage : PageOnMenu {
     QStringList response() const { return page->MemoRespons->lines(); }
 };
 
+// Problem `number` of test `test` with its data drawn at test seed `seed` as its page draws them (its keyed
+// stream, randomized once); the test seed cleared after.
+std::unique_ptr<Problem> drawnPage(int test, int number, quint64 seed);
+
+// A wrong answer no slip explains: a few times the right one, and more than a fifth away from every slip
+// the page lists and from every power of ten of the right answer; NaN where none of the few is.
+double farFromEverySlip(const Problem& problem);
+
 // The figure area of a page (frame included: W+1 × H+1 pixels), drawn now.
 QImage figureOf(ProblemPage& page);
 

@@ -115,26 +115,6 @@ double slipFromQuestion(int number, const QString& slip, const QStringList& q) {
     return NAN;
 }
 
-// A wrong answer no slip explains: a few times the right one, and more than a fifth away from every slip
-// the page lists and from every power of ten of the right answer.
-double farFromEverySlip(const Problem& p) {
-    const double c = p.correctAnswer() == 0 ? p.divisor() : p.correctAnswer();
-    for (double factor : {3.7, 0.55, 5.3, 0.3}) {
-        const double x = c * factor;
-        bool far = true;
-        for (const Slip& s : p.slips()) far = far && std::abs(x - s.value) > 0.2 * std::abs(s.value);
-        for (double power : {10.0, 100.0, 1000.0})
-            far = far && std::abs(x - c * power) > 0.2 * c * power && std::abs(x - c / power) > 0.2 * c / power;
-        if (far) return x;
-    }
-    return NAN;
-}
-
-std::unique_ptr<Problem> drawnPage(int number, quint64 seed) {
-    const std::string key = testConfig(1).problemPages[number - 1].toStdString();
-    return drawnAt(seed, key, [number] { return test1::makeProblem(number); }, Randomized::Yes);
-}
-
 // What the page shows after `answer` is typed and entered.
 struct Judged {
     QString verdict;
@@ -245,7 +225,7 @@ void SlipsTest1::slipShowsItsMessageBelowThePageLines() {
     QFETCH(QString, slip);
     QFETCH(QString, message);
     Harness h;
-    const auto problem = drawnPage(number, seed);
+    const auto problem = drawnPage(1, number, seed);
     const double slipped = slipFromQuestion(number, slip, problem->question());
     QVERIFY2(std::isfinite(slipped), qPrintable(slip + " has no value in this form: " + joined(problem->question())));
 

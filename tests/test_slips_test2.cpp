@@ -116,26 +116,6 @@ double slipFromQuestion(int number, const QString& slip, const QStringList& q) {
     return NAN;
 }
 
-// A wrong answer no slip explains: a few times the right one, and more than a fifth away from every slip
-// the page lists and from every power of ten of the right answer.
-double farFromEverySlip(const Problem& p) {
-    const double c = p.correctAnswer() == 0 ? p.divisor() : p.correctAnswer();
-    for (double factor : {3.7, 0.55, 5.3, 0.3}) {
-        const double x = c * factor;
-        bool far = true;
-        for (const Slip& s : p.slips()) far = far && std::abs(x - s.value) > 0.2 * std::abs(s.value);
-        for (double power : {10.0, 100.0, 1000.0})
-            far = far && std::abs(x - c * power) > 0.2 * c * power && std::abs(x - c / power) > 0.2 * c / power;
-        if (far) return x;
-    }
-    return NAN;
-}
-
-std::unique_ptr<Problem> drawnPage(int number, quint64 seed) {
-    const std::string key = testConfig(2).problemPages[number - 1].toStdString();
-    return drawnAt(seed, key, [number] { return test2::makeProblem(number); }, Randomized::Yes);
-}
-
 // What the page shows after `answer` is typed and entered.
 struct Judged {
     QString verdict;
@@ -143,16 +123,11 @@ struct Judged {
 };
 
 Judged typedInto(int number, quint64 seed, double answer, bool choice) {
-    // The page draws its data as it is created, at the seed set for it.
-    Rng::setTestSeed(seed);
-    PageOnMenu page(2, number, testConfig(2).problemPages[number - 1], test2::makeProblem(number));
-    Rng::setTestSeed(std::nullopt);
-    page.page->EditVraagEnter();
-    QTest::keyClicks(page.page->EditVraag, choice ? QString::number(int(answer)) : QString::number(answer, 'f', 6));
-    QTest::keyClick(page.page->EditVraag, Qt::Key_Return);
-    return {page.page->ResponsVraag->text(), page.page->MemoRespons->lines()};
+    SeededPage page(2, number, seed);
+    const QStringList memo =
+        page.enter(choice ? QString::number(int(answer)) : QString::number(answer, 'f', 6));
+    return {page.page->ResponsVraag->text(), memo};
 }
-
 }  // namespace
 
 class SlipsTest2 : public QObject {
@@ -227,7 +202,7 @@ void SlipsTest2::slipShowsItsMessageBelowThePageLines() {
     QFETCH(QString, slip);
     QFETCH(QString, message);
     Harness h;
-    const auto problem = drawnPage(number, seed);
+    const auto problem = drawnPage(2, number, seed);
     const bool choice = problem->check().kind == AnswerCheck::Kind::Choice;
     const double slipped = slipFromQuestion(number, slip, problem->question());
     QVERIFY2(std::isfinite(slipped), qPrintable(slip + " has no value in this form: " + joined(problem->question())));
