@@ -56,13 +56,13 @@ std::unique_ptr<Problem> seededProblem(int test, int number, quint64 seed) {
 }
 }  // namespace
 
-SeededPage::SeededPage(int test, int number, quint64 seed)
+SeededProblemPage::SeededProblemPage(int test, int number, quint64 seed)
     : PageOnMenu(test, number, testConfig(test).problemPages[number - 1], seededProblem(test, number, seed)) {
     Rng::setTestSeed(std::nullopt);
     page->EditVraagEnter();
 }
 
-QStringList SeededPage::enter(const QString& typed) {
+QStringList SeededProblemPage::enter(const QString& typed) {
     QTest::keyClicks(page->EditVraag, typed);
     QTest::keyClick(page->EditVraag, Qt::Key_Return);
     return response();

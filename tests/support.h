@@ -45,8 +45,8 @@ struct PageOnMenu {
 
 // Problem page `number` of test `test` as its program makes it at test seed `seed` (the seed cleared after),
 // its question asked: the answer box has the focus.
-struct SeededPage : PageOnMenu {
-    SeededPage(int test, int number, quint64 seed);
+struct SeededProblemPage : PageOnMenu {
+    SeededProblemPage(int test, int number, quint64 seed);
     QStringList question() const { return page->MemoVraag->lines(); }
     // Types `typed` into the answer box as a student would and presses Enter; the response shown then.
     QStringList enter(const QString& typed);

@@ -122,7 +122,7 @@ struct Judged {
 };
 
 Judged typedInto(int number, quint64 seed, double answer) {
-    SeededPage page(1, number, seed);
+    SeededProblemPage page(1, number, seed);
     const QStringList memo = page.enter(QString::number(answer, 'f', 6));
     return {page.page->ResponsVraag->text(), memo};
 }

@@ -123,7 +123,7 @@ struct Judged {
 };
 
 Judged typedInto(int number, quint64 seed, double answer, bool choice) {
-    SeededPage page(2, number, seed);
+    SeededProblemPage page(2, number, seed);
     const QStringList memo =
         page.enter(choice ? QString::number(int(answer)) : QString::number(answer, 'f', 6));
     return {page.page->ResponsVraag->text(), memo};

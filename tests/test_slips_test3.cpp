@@ -159,7 +159,7 @@ void SlipsTest3::typedSlipIsNamedBelowThePageLines() {
     QFETCH(int, index);
     Harness h;
     const SlipCase& c = slipCases()[index];
-    SeededPage p(3, c.page, c.seed);
+    SeededProblemPage p(3, c.page, c.seed);
     const double slip = c.value(p.question());
     QVERIFY2(std::isfinite(slip), "the question lacks a number the slip needs");
     QVERIFY2(!p.page->problem().isCorrect(slip), qPrintable(QStringLiteral("%1 is judged right").arg(slip)));
@@ -188,12 +188,12 @@ void SlipsTest3::rightAndFarAnswersNameNothing() {
     QFETCH(double, far);
     Harness h;
     {
-        SeededPage p(3, page, seed);
+        SeededProblemPage p(3, page, seed);
         p.enter(typed(p.page->problem().correctAnswer()));
         QVERIFY(p.page->MemoRespons->isHidden());
     }
     if (far == 0) return;
-    SeededPage p(3, page, seed);
+    SeededProblemPage p(3, page, seed);
     const double answer = far * p.page->problem().correctAnswer();
     QCOMPARE(p.enter(typed(answer)), p.page->problem().responseTo(answer));
 }

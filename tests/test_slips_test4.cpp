@@ -186,7 +186,7 @@ void SlipsTest4::typedSlipIsNamedBelowThePageLines() {
     QFETCH(int, index);
     Harness h;
     const SlipCase& c = slipCases()[index];
-    SeededPage p(4, c.page, c.seed);
+    SeededProblemPage p(4, c.page, c.seed);
     const double slip = c.value ? c.value(p.question()) : 4 * p.page->problem().correctAnswer();
     QVERIFY2(std::isfinite(slip), "the question lacks a number the slip needs");
     QVERIFY2(!p.page->problem().isCorrect(slip), qPrintable(QStringLiteral("%1 is judged right").arg(slip)));
@@ -214,11 +214,11 @@ void SlipsTest4::rightAndFarAnswersNameNothing() {
     QFETCH(double, far);
     Harness h;
     {
-        SeededPage p(4, page, seed);
+        SeededProblemPage p(4, page, seed);
         p.enter(typed(p.page->problem().correctAnswer()));
         QVERIFY(p.page->MemoRespons->isHidden());
     }
-    SeededPage p(4, page, seed);
+    SeededProblemPage p(4, page, seed);
     // On the choice page the options five times the estimate and a fifth of it stand for no slip.
     const double answer = far == 0 ? optionListing(p.question(), 5) : far * p.page->problem().correctAnswer();
     QCOMPARE(p.enter(typed(answer)), p.page->problem().responseTo(answer));

@@ -199,7 +199,7 @@ void SlipsTest5::slipIsNamedBelowThePagesOwnLines() {
     QFETCH(int, index);
     const SlipCase& c = slipCases()[index];
     Harness h;
-    SeededPage p(5, c.number, c.seed);
+    SeededProblemPage p(5, c.number, c.seed);
     const double slip = c.value(numbersIn(p.page->MemoVraag->lines()));
     QVERIFY2(std::isfinite(slip), "the slip has no value for this draw");
     const QStringList own = p.page->problem().responseTo(slip);
@@ -228,12 +228,12 @@ void SlipsTest5::rightAndUnrelatedAnswersNameNoSlip() {
     QFETCH(double, factor);
     Harness h;
 
-    SeededPage right(5, number, seed);
+    SeededProblemPage right(5, number, seed);
     right.enter(QString::number(right.page->problem().correctAnswer(), 'f', 4));
     QCOMPARE(right.page->ResponsVraag->text(), right.page->problem().rightVerdict());
     QVERIFY(!right.page->MemoRespons->isVisibleTo(right.page.get()));
 
-    SeededPage wrong(5, number, seed);
+    SeededProblemPage wrong(5, number, seed);
     const double unrelated = factor * wrong.page->problem().correctAnswer();
     wrong.enter(QString::number(unrelated, 'f', 4));
     QCOMPARE(wrong.page->ResponsVraag->text(), wrong.page->problem().wrongVerdict());

@@ -78,7 +78,7 @@ struct Question {
 };
 
 // The question a seeded page shows, read as a slip's formula reads it.
-Question questionOf(const SeededPage& page) {
+Question questionOf(const SeededProblemPage& page) {
     const QStringList lines = page.question();
     return {numbersIn(lines), joined(lines)};
 }
@@ -254,7 +254,7 @@ void SlipsTest6::slipIsNamedBelowThePagesOwnLines() {
     QFETCH(int, index);
     const SlipCase& c = slipCases()[index];
     Harness h;
-    SeededPage p(6, c.number, c.seed);
+    SeededProblemPage p(6, c.number, c.seed);
     const double slip = c.value(questionOf(p));
     QVERIFY2(std::isfinite(slip), "the slip has no value for this draw");
     const QStringList own = p.page->problem().responseTo(slip);
@@ -284,12 +284,12 @@ void SlipsTest6::rightAndUnrelatedAnswersNameNoSlip() {
     QFETCH(double, factor);
     Harness h;
 
-    SeededPage right(6, number, seed);
+    SeededProblemPage right(6, number, seed);
     right.enter(QString::number(right.page->problem().correctAnswer(), 'f', 4));
     QCOMPARE(right.page->ResponsVraag->text(), right.page->problem().rightVerdict());
     QVERIFY(!right.page->MemoRespons->isVisibleTo(right.page.get()));
 
-    SeededPage wrong(6, number, seed);
+    SeededProblemPage wrong(6, number, seed);
     const double unrelated = factor * wrong.page->problem().correctAnswer();
     wrong.enter(QString::number(unrelated, 'f', 4));
     QCOMPARE(wrong.page->ResponsVraag->text(), wrong.page->problem().wrongVerdict());

@@ -150,7 +150,7 @@ void SlipsTest7::slipNamesItselfBelowThePageLines_data() {
 void SlipsTest7::slipNamesItselfBelowThePageLines() {
     QFETCH(int, index);
     const SlipCase& c = kCases[index];
-    SeededPage s(7, c.number, c.seed);
+    SeededProblemPage s(7, c.number, c.seed);
     const double slip = c.value(numbersIn(s.question()), s.page->problem());
     QVERIFY2(!s.page->problem().isCorrect(slip), "the slip is judged right");
     s.enter(QString::number(slip, 'g', 10));
@@ -176,13 +176,13 @@ void SlipsTest7::rightAndFarAnswersNameNothing_data() {
 void SlipsTest7::rightAndFarAnswersNameNothing() {
     QFETCH(int, number);
     QFETCH(quint64, seed);
-    SeededPage right(7, number, seed);
+    SeededProblemPage right(7, number, seed);
     right.enter(QString::number(right.page->problem().correctAnswer(), 'g', 10));
     QCOMPARE(right.page->ResponsVraag->text(), right.page->problem().rightVerdict());
     QVERIFY(right.page->MemoRespons->lines().join(QString()).trimmed().isEmpty());
 
     // Far from every slip of these pages and from the powers of ten.
-    SeededPage wrong(7, number, seed);
+    SeededProblemPage wrong(7, number, seed);
     const double far = 4.4 * wrong.page->problem().correctAnswer();
     wrong.enter(QString::number(far, 'g', 10));
     QCOMPARE(wrong.page->ResponsVraag->text(), wrong.page->problem().wrongVerdict());
