@@ -18,11 +18,7 @@
 #include <sys/resource.h>
 
 #include "bench/memory.h"
-#ifdef QUARVEL_PARTS
-#include "programs/builders.h"
-#else
-#include "programs/program.h"
-#endif
+#include "bench/benchedprogram.h"
 
 namespace {
 
@@ -86,12 +82,7 @@ int main(int argc, char** argv) {
     qv::beginProcess();
     QApplication app(argc, argv);
     qv::initApplication(name);
-#ifdef QUARVEL_PARTS
-    // Linked as the program itself is: its own pages only.
-    auto program = name == QLatin1String(QUARVEL_PARTS.name) ? QUARVEL_PARTS.build(QUARVEL_PARTS) : nullptr;
-#else
-    auto program = qv::buildProgram(name);
-#endif
+    auto program = qv::bench::buildBenchedProgram(name);
     if (!program) {
         std::fprintf(stderr, "unknown program %s\n", argv[1]);
         return 2;

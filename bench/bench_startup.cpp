@@ -11,11 +11,7 @@
 #include <unistd.h>
 
 #include "bench/firstpaint.h"
-#ifdef QUARVEL_PARTS
-#include "programs/builders.h"
-#else
-#include "programs/program.h"
-#endif
+#include "bench/benchedprogram.h"
 
 namespace {
 
@@ -58,12 +54,7 @@ int main(int argc, char** argv) {
     phases.mark("QApplication");
     qv::initApplication(name);
     phases.mark("initApplication");
-#ifdef QUARVEL_PARTS
-    // Linked as the program itself is: its own pages only.
-    auto program = name == QLatin1String(QUARVEL_PARTS.name) ? QUARVEL_PARTS.build(QUARVEL_PARTS) : nullptr;
-#else
-    auto program = qv::buildProgram(name);
-#endif
+    auto program = qv::bench::buildBenchedProgram(name);
     if (!program) {
         std::fprintf(stderr, "unknown program %s\n", argv[1]);
         return 2;

@@ -30,8 +30,8 @@ std::unique_ptr<Program> buildTestProgram(const ProgramParts& parts) {
     // A code entered before Start: problem pages made so far (none was opened) are made anew on that code
     // when they are opened. Lessons draw nothing from the code and keep their state.
     Program* p = program.get();
-    m->pagesFollowCode = [p, config] {
-        for (const QString& pageClass : config.problemPages) p->forget(pageClass);
+    m->pagesFollowCode = [p, m] {
+        for (const QString& pageClass : m->config().problemPages) p->forget(pageClass);
     };
     return program;
 }

@@ -28,9 +28,8 @@ public:
     SummaryMenu();
 
     const LayoutMetrics& metrics() const { return metrics_; }
-    // The page a lesson button opens; a button without a page stays disabled and says so.
+    // The page a lesson button opens, made when first asked for; a button whose slot gives no page does nothing.
     void setLessonPage(const QString& page, PageSlot form);
-    void setLessonPage(const QString& page, Form* form) { setLessonPage(page, existingPage(form)); }
 
     Button* lessonButton(const QString& page) const;
     QString helpText() const;
