@@ -1,10 +1,12 @@
 // Start-up of one program, from process start to its menu painted and ready for
 // input: what the program's main does, ending right after the menu's first paint.
-// Usage: bench_startup PROGRAM [--phases]   (Quarvel1, QuarvelSummary)
+// Usage: bench_startup PROGRAM [--phases | --paints]   (Quarvel1, QuarvelSummary)
 // bench_startup_PROGRAM is the same linked as that program is, with its own pages only.
-// --phases prints how long each step of the start took, to standard error.
+// --phases prints how long each step of the start took, to standard error; --paints, how long the first
+// paint of each widget took (its own painting, not its children's).
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QWidget>
 #include <cstdio>
 #include <cstring>
 
@@ -40,17 +42,36 @@ private:
     qint64 last_ = 0;
 };
 
+// Times every paint event it delivers, when asked to.
+class TimedApplication : public QApplication {
+public:
+    TimedApplication(int& argc, char** argv, bool timePaints) : QApplication(argc, argv), timePaints_(timePaints) {}
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (!timePaints_ || event->type() != QEvent::Paint) return QApplication::notify(receiver, event);
+        QElapsedTimer clock;
+        clock.start();
+        const bool done = QApplication::notify(receiver, event);
+        std::fprintf(stderr, "paint %-32s %-24s %7.2f ms\n", receiver->metaObject()->className(),
+                     qPrintable(receiver->objectName()), clock.nsecsElapsed() / 1e6);
+        return done;
+    }
+
+private:
+    bool timePaints_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s PROGRAM [--phases]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s PROGRAM [--phases | --paints]\n", argv[0]);
         return 2;
     }
-    Phases phases(argc > 2 && std::strcmp(argv[2], "--phases") == 0);
+    const bool timePaints = argc > 2 && std::strcmp(argv[2], "--paints") == 0;
+    Phases phases(argc > 2 && (std::strcmp(argv[2], "--phases") == 0 || timePaints));
     const QString name = QString::fromLocal8Bit(argv[1]);
     qv::beginProcess();
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv, timePaints);
     phases.mark("QApplication");
     qv::initApplication(name);
     phases.mark("initApplication");

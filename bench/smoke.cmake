@@ -2,6 +2,8 @@
 # -DBIN=<directory of the executables> -DGBENCHES=<Google Benchmark executables, ;-separated>
 set(runs
   "bench_minimal_qt|--private-memory"
+  "bench_label_qt|--private-memory"
+  "bench_startup_Quarvel3|Quarvel3|--paints"
   "bench_startup|Quarvel1"
   "bench_startup|QuarvelSummary"
   "bench_startup_Quarvel3|Quarvel3"
